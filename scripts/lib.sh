@@ -1,0 +1,45 @@
+# Shared helpers for the project's scripts. Source it; do not run it.
+
+# The project root, whatever the caller's working directory.
+NIMBREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Builds use every core but leave room on small machines.
+NIMBREL_JOBS=$(nproc 2>/dev/null || echo 2)
+
+# need_packages PKG...: installs the Debian packages that are missing, with
+# apt-get as root or through sudo; otherwise says which are missing and fails.
+need_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "These Debian packages are missing and I cannot install them (not root, no sudo):" >&2
+            echo "  ${missing[*]}" >&2
+            echo "Install them with: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    # A fresh machine may have no package lists yet; refresh them once.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" \
+        || { "${sudo[@]}" apt-get update -q && \
+             "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"; }
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2)
+
+# build PRESET [TARGET...]: configures (once) and builds a preset.
+build() {
+    local preset=$1
+    shift
+    (cd "$NIMBREL_ROOT" &&
+        { [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null; } &&
+        cmake --build --preset "$preset" -j "$NIMBREL_JOBS" ${1:+--target "$@"})
+}
