@@ -1,0 +1,127 @@
+#include "Unit1.h"
+
+#include "IntText.h"
+#include "IpConversion.h"
+
+#include <map>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    LoadFromDescription(Form1Description);
+    Field(GroupBox1, "GroupBox1");
+    Field(Label1, "Label1");
+    Field(Label2, "Label2");
+    Field(Label3, "Label3");
+    Field(Label5, "Label5");
+    Field(Label6, "Label6");
+    Field(SpecialIp, "SpecialIp");
+    Field(ip1, "ip1");
+    Field(ip2, "ip2");
+    Field(ip3, "ip3");
+    Field(ip4, "ip4");
+    Field(GroupBox2, "GroupBox2");
+    Field(Label4, "Label4");
+    Field(Label7, "Label7");
+    Field(ip, "ip");
+    Field(decimal, "decimal");
+    Field(GroupBox3, "GroupBox3");
+    Field(Label8, "Label8");
+    Field(Label9, "Label9");
+    Field(WEBLabel1, "WEBLabel1");
+    Field(Label10, "Label10");
+    Field(WEBLabel2, "WEBLabel2");
+}
+
+std::optional<TEventHandler> TForm1::FindHandler(const std::string& name) {
+    static const std::map<std::string, THandlerMethod<TForm1>> handlers{
+        {"ip1Change", &TForm1::ip1Change},
+        {"ip2Change", &TForm1::ip2Change},
+        {"ip3Change", &TForm1::ip3Change},
+        {"ip4Change", &TForm1::ip4Change},
+        {"ip1KeyDown", &TForm1::ip1KeyDown},
+        {"ip2KeyDown", &TForm1::ip2KeyDown},
+        {"ip3KeyDown", &TForm1::ip3KeyDown},
+        {"ip4KeyDown", &TForm1::ip4KeyDown},
+        {"decimalChange", &TForm1::decimalChange},
+        {"decimalKeyPress", &TForm1::decimalKeyPress},
+        {"decimalKeyDown", &TForm1::decimalKeyDown},
+        {"ipKeyDown", &TForm1::ipKeyDown},
+        {"SpecialIpKeyDown", &TForm1::SpecialIpKeyDown},
+    };
+    return FindHandlerIn(handlers, this, name);
+}
+
+// Ip To Decimal: an empty own field or an own value above 255 empties the
+// result; otherwise the result is the sum of all four fields. A text that is
+// not an integer raises the conversion error and leaves the result as it was.
+void TForm1::OctetChange(TSpinEdit* own) {
+    if (own->Text().empty()) {
+        SpecialIp->SetText("");
+        return;
+    }
+    if (StrToInt(own->Text()) > 255) {
+        SpecialIp->SetText("");
+        return;
+    }
+    SpecialIp->SetText(IpToDecimal(ip1->Text(), ip2->Text(), ip3->Text(), ip4->Text()));
+}
+
+void TForm1::ip1Change(TObject*) { OctetChange(ip1); }
+void TForm1::ip2Change(TObject*) { OctetChange(ip2); }
+void TForm1::ip3Change(TObject*) { OctetChange(ip3); }
+void TForm1::ip4Change(TObject*) { OctetChange(ip4); }
+
+// Enter walks ip1, ip2, ip3, ip4, the selected result, and back to ip1.
+void TForm1::ip1KeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) ip2->SetFocus();
+}
+
+void TForm1::ip2KeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) ip3->SetFocus();
+}
+
+void TForm1::ip3KeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) ip4->SetFocus();
+}
+
+void TForm1::ip4KeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) {
+        SpecialIp->SetFocus();
+        SpecialIp->SelectAll();
+    }
+}
+
+void TForm1::SpecialIpKeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) ip1->SetFocus();
+}
+
+// Decimal To Ip: only digits, carriage return and backspace may be typed.
+void TForm1::decimalKeyPress(TObject*, char& Key) {
+    if (!((Key >= '0' && Key <= '9') || Key == 13 || Key == 8)) Key = 0;
+}
+
+void TForm1::decimalChange(TObject*) {
+    if (decimal->Text().empty()) {
+        ip->SetText("");
+        return;
+    }
+    ip->SetText(DecimalToIp(decimal->Text()));
+}
+
+// Enter toggles between the input and its selected result, and goes no
+// further.
+void TForm1::decimalKeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) {
+        Key = 0;
+        ip->SelectAll();
+        ip->SetFocus();
+    }
+}
+
+void TForm1::ipKeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_RETURN) {
+        Key = 0;
+        decimal->SetFocus();
+    }
+}

@@ -1,0 +1,23 @@
+// Text rules of the edits: UTF-8 lengths and cuts, pasted text, and the
+// 8-bit character codes of the key-press event.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The text with each byte that is not part of a valid UTF-8 sequence replaced
+// by U+FFFD.
+std::string MakeValidUtf8(const std::string& text);
+// Characters in valid UTF-8 text.
+std::size_t Utf8Length(const std::string& text);
+// The first COUNT characters of valid UTF-8 text; never splits a character.
+std::string Utf8Prefix(const std::string& text, std::size_t count);
+// Pasted text for a single-line edit: up to the first line break or NUL,
+// made valid UTF-8.
+std::string CleanPastedText(const std::string& raw);
+// Whether a key's text is a character to type (not empty, not a control).
+bool IsTypedText(const std::string& utf8);
+// The 8-bit code of the first character: its own code up to 255, else '?'.
+char CharCodeOf(const std::string& utf8);
+// The UTF-8 text of an 8-bit code, read as Latin-1.
+std::string Utf8OfCharCode(unsigned char code);

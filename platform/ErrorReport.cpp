@@ -1,0 +1,11 @@
+#include "ErrorReport.h"
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
+    return message;
+}
+
+std::string MessageBoxClipboardText(const std::string& caption, const std::string& text) {
+    const std::string line = "---------------------------\n";
+    return line + caption + '\n' + line + text + '\n' + line + "OK\n" + line;
+}

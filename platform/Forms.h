@@ -1,0 +1,115 @@
+// The form (a top-level window holding controls) and the application object.
+#pragma once
+
+#include "Controls.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+class TFormWindow;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+    const char* ClassName() const override { return "TForm"; }
+
+    std::string Caption;
+    int ClientWidth = 0, ClientHeight = 0;
+    bool Sizeable = true;            // BorderStyle: bsSizeable or bsSingle
+    bool MaximizeButton = true;      // BorderIcons has biMaximize
+    bool MinimizeButton = true;      // BorderIcons has biMinimize
+
+    TWinControl* ActiveControl() const { return active_; }
+    // Moves the focus: the control that had it exits, the new one enters.
+    void FocusControl(TWinControl* control, TFocusReason reason);
+    // The next (or previous) control in tab order that has a tab stop.
+    TWinControl* FindNextControl(TWinControl* from, bool forward);
+    void SelectNext(TWinControl* from, bool forward);
+    // Gives the native focus back to the active control after another
+    // window had it; nothing enters or exits.
+    void RestoreFocus();
+
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    // The handler of that name, for the description loader.
+    virtual std::optional<TEventHandler> FindHandler(const std::string& name);
+
+    bool SetProperty(const TPropertyDesc& property) override;
+    void Loaded() override;
+    Fl_Group* Container() override;
+
+protected:
+    // Builds the form's controls from its window description.
+    void LoadFromDescription(const std::string& description);
+    // Finds the control that a field of the form stands for.
+    template <class T> void Field(T*& field, const char* name) {
+        field = dynamic_cast<T*>(FindComponent(name));
+        if (!field)
+            throw std::runtime_error(std::string("the window description has no control '") + name +
+                                     "' of the right class");
+    }
+
+private:
+    TFormWindow* window_;
+    TWinControl* active_ = nullptr;
+};
+
+// A form's handler table: names to methods.
+template <class T>
+using THandlerMethod = std::variant<void (T::*)(TObject*), void (T::*)(TObject*, WORD&, TShiftState),
+                                    void (T::*)(TObject*, char&)>;
+
+template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*)) {
+    return TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
+}
+template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*, WORD&, TShiftState)) {
+    return TKeyEvent([self, method](TObject* sender, WORD& key, TShiftState shift) {
+        (self->*method)(sender, key, shift);
+    });
+}
+template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*, char&)) {
+    return TKeyPressEvent([self, method](TObject* sender, char& key) { (self->*method)(sender, key); });
+}
+
+template <class T>
+std::optional<TEventHandler> FindHandlerIn(const std::map<std::string, THandlerMethod<T>>& table,
+                                           T* self, const std::string& name) {
+    const auto it = table.find(name);
+    if (it == table.end()) return std::nullopt;
+    return std::visit([self](auto method) { return BindMethod(self, method); }, it->second);
+}
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Opens the display; ends the program with a message when there is none.
+    void Initialize();
+    // Names the taskbar button and captions the error report.
+    std::string Title;
+
+    template <class T> void CreateForm(T*& reference) {
+        reference = new T(this);
+        if (!mainForm_) mainForm_ = reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+    // Shows the main form and runs the message loop until it is closed.
+    void Run();
+
+    // The top-level error report: a modal box with the message.
+    void ShowException(const std::string& message);
+
+private:
+    // Backend: a modal box with the stop icon and an OK button.
+    void ShowMessageBox(const std::string& caption, const std::string& text);
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,59 @@
+// The spin box's value rules: stepping, the pull into range on exit, and the
+// characters it lets be typed.
+#include "Spin.h"
+
+#include "Forms.h"
+#include "IntText.h"
+
+int TSpinEdit::Value() const {
+    try {
+        return StrToInt(Text());
+    } catch (const EConvertError&) {
+        return MinValue;
+    }
+}
+
+long long TSpinEdit::CheckValue(long long value) const {
+    if (MaxValue == MinValue) return value;
+    if (value < MinValue) return MinValue;
+    if (value > MaxValue) return MaxValue;
+    return value;
+}
+
+void TSpinEdit::SetValue(long long value) { SetText(IntToStr(CheckValue(value))); }
+
+void TSpinEdit::Step(int direction) {
+    if (ReadOnly()) return;
+    SetValue(static_cast<long long>(Value()) + static_cast<long long>(direction) * Increment);
+}
+
+void TSpinEdit::ButtonStep(int direction) {
+    if (TForm* form = Form()) form->FocusControl(this, TFocusReason::Code);
+    Step(direction);
+}
+
+void TSpinEdit::StepKey(WORD& key, TShiftState) {
+    if (key == VK_UP) Step(+1);
+    else if (key == VK_DOWN) Step(-1);
+}
+
+void TSpinEdit::FilterTypedChar(char& ch) {
+    const bool valid = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' ||
+                       (static_cast<unsigned char>(ch) < 32 && ch != VK_RETURN);
+    if (!valid) ch = 0;
+}
+
+void TSpinEdit::DoExit() {
+    if (CheckValue(Value()) != Value()) SetValue(Value());
+}
+
+bool TSpinEdit::SetProperty(const TPropertyDesc& p) {
+    if (p.name == "MinValue") MinValue = PropertyInt(p);
+    else if (p.name == "MaxValue") MaxValue = PropertyInt(p);
+    else if (p.name == "Increment") Increment = PropertyInt(p);
+    else if (p.name == "Value") {
+        // The description sets the initial text; no change event yet.
+        SetInitialText(IntToStr(CheckValue(PropertyInt(p))));
+    } else return TEdit::SetProperty(p);
+    return true;
+}

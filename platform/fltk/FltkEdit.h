@@ -1,0 +1,17 @@
+// The native single-line edit behind TEdit and TSpinEdit.
+#pragma once
+
+#include "StdCtrls.h"
+
+#include <FL/Fl_Input.H>
+
+class TEditWidget : public Fl_Input {
+public:
+    explicit TEditWidget(TEdit& edit);
+    int handle(int event) override;
+    // FLTK's own handling of the current key (moving, selecting, deleting).
+    void DefaultKey() { Fl_Input::handle(FL_KEYBOARD); }
+
+private:
+    TEdit& edit_;
+};

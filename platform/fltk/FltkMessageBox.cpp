@@ -1,0 +1,139 @@
+// The application object's native side: the display, the message loop and
+// the modal message box of the error report.
+#include "ErrorReport.h"
+#include "FltkLook.h"
+#include "Forms.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <cstdarg>
+#include <fcntl.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+TApplication applicationObject;
+
+// A modal box with the stop icon, the message and an OK button. Enter,
+// Space and Escape dismiss it; Ctrl+C copies its text.
+class TMessageBoxWindow : public Fl_Window {
+public:
+    TMessageBoxWindow(const std::string& caption, const std::string& text, const TFont& font)
+        : Fl_Window(0, 0, 100, 100), caption_(caption), text_(text), font_(font) {
+        SetDrawFont(font_);
+        int textW = 400, textH = 0;
+        fl_measure(text_.c_str(), textW, textH, 0);
+        textW = std::max(textW, 1);
+        const int width = std::max(kTextLeft + textW + kMargin, 2 * kMargin + kButtonW + 60);
+        const int bodyH = std::max(textH, kIcon);
+        const int height = kMargin + bodyH + kMargin + kButtonH + kMargin;
+        size(width, height);
+        textTop_ = kMargin + (bodyH - textH) / 2;
+        textH_ = textH;
+        ok_ = new Fl_Button((width - kButtonW) / 2, height - kMargin - kButtonH, kButtonW, kButtonH, "OK");
+        ok_->labelfont(FltkFont(font_));
+        ok_->labelsize(static_cast<Fl_Fontsize>(font_.PixelSize()));
+        ok_->visible_focus(0);
+        ok_->callback([](Fl_Widget* b, void*) { b->window()->hide(); });
+        end();
+        copy_label(caption_.c_str());
+        color(FltkColor(clBtnFace));
+        set_modal();
+        size_range(width, height, width, height);
+    }
+
+    int handle(int event) override {
+        if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+            const int key = Fl::event_key();
+            if (key == FL_Enter || key == FL_KP_Enter || key == ' ' || key == FL_Escape) hide();
+            else if (Fl::event_ctrl() && (key == 'c' || key == FL_Insert)) {
+                const std::string block = MessageBoxClipboardText(caption_, text_);
+                Fl::copy(block.c_str(), static_cast<int>(block.size()), 1);
+            }
+            return 1;
+        }
+        if (event == FL_FOCUS) return 1;
+        return Fl_Window::handle(event);
+    }
+
+    void draw() override {
+        Fl_Window::draw();
+        // The stop icon: a red disc with a white cross.
+        fl_color(fl_rgb_color(200, 30, 30));
+        fl_pie(kMargin, kMargin, kIcon, kIcon, 0, 360);
+        fl_color(FL_WHITE);
+        fl_line_style(FL_SOLID, 3);
+        const int a = kMargin + 10, b = kMargin + kIcon - 10;
+        fl_line(a, a, b, b);
+        fl_line(a, b, b, a);
+        fl_line_style(0);
+        SetDrawFont(font_);
+        fl_color(FltkColor(clWindowText));
+        fl_draw(text_.c_str(), kTextLeft, textTop_, w() - kTextLeft - kMargin, textH_,
+                FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+    }
+
+    void RunModal(Fl_Window* owner) {
+        if (owner && owner->shown()) {
+            position(owner->x() + (owner->w() - w()) / 2, owner->y() + (owner->h() - h()) / 2);
+        }
+        show();
+        if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
+        Fl::focus(this);
+        while (shown()) Fl::wait();
+    }
+
+private:
+    static constexpr int kMargin = 12, kIcon = 32, kTextLeft = 2 * 12 + 32, kButtonW = 75, kButtonH = 23;
+    std::string caption_, text_;
+    TFont font_;
+    Fl_Button* ok_;
+    int textTop_ = 0, textH_ = 0;
+};
+
+void FatalError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::fputs("nimbrel: ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+    va_end(args);
+    std::exit(1);
+}
+
+} // namespace
+
+TApplication* Application = &applicationObject;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    while (!Components().empty()) delete Components().back();
+}
+
+void TApplication::Initialize() {
+    Fl::fatal = FatalError;
+    fl_open_display();
+    // Programs started from here (the link opener) do not inherit the display.
+    fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
+    Fl::visible_focus(0);
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    while (mainForm_->Visible()) Fl::wait();
+}
+
+void TApplication::ShowMessageBox(const std::string& caption, const std::string& text) {
+    // Whatever held the mouse (a spin button) lets go of it.
+    Fl::pushed(nullptr);
+    TMessageBoxWindow box(caption, text, mainForm_ ? mainForm_->Font : TFont{});
+    box.RunModal(mainForm_ ? static_cast<Fl_Window*>(mainForm_->Widget()) : nullptr);
+}

@@ -1,0 +1,96 @@
+// The spin box's native parts: the edit and the up and down buttons at its
+// right edge, which step while held.
+#include "FltkEdit.h"
+#include "FltkLook.h"
+#include "Forms.h"
+#include "Spin.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/fl_draw.H>
+
+constexpr int kButtonWidth = 15;
+
+class TSpinButtons : public Fl_Widget {
+public:
+    explicit TSpinButtons(TSpinEdit& spin) : Fl_Widget(0, 0, 0, 0), spin_(spin) {}
+
+    int handle(int event) override {
+        switch (event) {
+        case FL_PUSH:
+            if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+            direction_ = Fl::event_y() < y() + h() / 2 ? +1 : -1;
+            redraw();
+            Fl::add_timeout(0.4, Repeat, this);
+            spin_.ButtonStep(direction_);
+            return 1;
+        case FL_RELEASE:
+        case FL_HIDE:
+            Stop();
+            return 1;
+        default:
+            return Fl_Widget::handle(event);
+        }
+    }
+
+    void draw() override {
+        const int half = h() / 2;
+        fl_draw_box(direction_ > 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), half, FltkColor(clBtnFace));
+        fl_draw_box(direction_ < 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + half, w(), h() - half,
+                    FltkColor(clBtnFace));
+        fl_color(active_r() ? FL_BLACK : FL_INACTIVE_COLOR);
+        const int cx = x() + w() / 2;
+        const int upY = y() + half / 2;
+        fl_polygon(cx - 3, upY + 2, cx + 3, upY + 2, cx, upY - 1);
+        const int downY = y() + half + (h() - half) / 2;
+        fl_polygon(cx - 3, downY - 1, cx + 3, downY - 1, cx, downY + 2);
+    }
+
+    ~TSpinButtons() override { Fl::remove_timeout(Repeat, this); }
+
+private:
+    // Steps again while the button is held; stops once it is let go, or
+    // once something else (an error box) took the mouse.
+    static void Repeat(void* data) {
+        auto* self = static_cast<TSpinButtons*>(data);
+        if (Fl::pushed() != self || self->direction_ == 0) return self->Stop();
+        self->spin_.ButtonStep(self->direction_);
+        if (self->direction_ != 0) Fl::repeat_timeout(0.05, Repeat, data);
+    }
+
+    void Stop() {
+        Fl::remove_timeout(Repeat, this);
+        direction_ = 0;
+        redraw();
+    }
+
+    TSpinEdit& spin_;
+    int direction_ = 0;
+};
+
+namespace {
+
+Fl_Group* MakeSpinGroup() {
+    auto* group = MakeWidget<Fl_Group>(0, 0, 0, 0);
+    group->end();
+    group->resizable(nullptr);
+    group->box(FL_NO_BOX);
+    return group;
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(TComponent* owner)
+    : TEdit(owner, nullptr, nullptr), buttons_(MakeWidget<TSpinButtons>(*this)) {
+    auto* group = MakeSpinGroup();
+    group->add(input_);
+    group->add(buttons_);
+    widget_ = group;
+}
+
+void TSpinEdit::Loaded() {
+    TEdit::Loaded();
+    const int x = FormLeft(), y = FormTop();
+    input_->resize(x, y, Width - kButtonWidth, Height);
+    buttons_->resize(x + Width - kButtonWidth, y, kButtonWidth, Height);
+}
