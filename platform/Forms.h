@@ -100,6 +100,10 @@ public:
         if (!mainForm_) mainForm_ = reference;
     }
     TForm* MainForm() const { return mainForm_; }
+    // A form that is destroyed stops being the main form.
+    void FormDestroyed(TForm* form) {
+        if (mainForm_ == form) mainForm_ = nullptr;
+    }
     // Shows the main form and runs the message loop until it is closed.
     void Run();
 

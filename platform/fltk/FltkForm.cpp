@@ -76,6 +76,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), window_(MakeWidget<TFormWi
 }
 
 TForm::~TForm() {
+    Application->FormDestroyed(this);
+    active_ = nullptr;
+    window_->hide();
     // The controls go first, while the window that holds their widgets exists.
     while (!Components().empty()) delete Components().back();
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End to end: type an address into each panel with real key events, Enter to
+# the result, copy it and read it from the clipboard; then make an error and
+# deal with its box.
+source "$(dirname "$0")/lib.sh"
+start_program
+
+# Ip To Decimal: the first octet's text is selected at start, so typing
+# replaces it; Enter moves on and selects the next.
+type_text 192; keys Return
+type_text 168; keys Return
+type_text 1; keys Return
+type_text 1; keys Return
+clear_clipboard
+keys ctrl+c
+expect_eq "the decimal of 192.168.1.1 is copied from the result" "$(clipboard)" 3232235777
+
+# Decimal To Ip: Tab goes on from the result to the decimal field.
+keys Tab
+type_text 3232235777; keys KP_Enter
+clear_clipboard
+keys ctrl+c
+expect_eq "the dotted quad of 3232235777 is copied from the result" "$(clipboard)" 192.168.1.1
+
+# An error: empty the first octet, then edit the second.
+keys Return Tab BackSpace Tab
+type_text 5
+BOX=$(timeout 5 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
+expect_eq "an error box titled Nimbrel opens" "$([ -n "$BOX" ] && echo open)" open
+clear_clipboard
+keys ctrl+c
+expect_eq "the box copies its text" "$(clipboard)" "---------------------------
+Nimbrel
+---------------------------
+'' is not a valid integer value.
+---------------------------
+OK
+---------------------------"
+keys Return
+sleep 0.3
+expect_eq "Enter dismisses the box" "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" 0
+expect_eq "the program goes on" "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo running)" running
+
+# The focus is back in the second octet (it holds 5): fill the first and
+# convert again.
+keys shift+Tab
+type_text 10; keys Return Return Return Return
+clear_clipboard
+keys ctrl+c
+expect_eq "converting goes on after the error" "$(clipboard)" 168100097
+
+finish

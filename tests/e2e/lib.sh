@@ -1,0 +1,40 @@
+# Helpers for the end-to-end tests: the built program under the X server in
+# DISPLAY, driven from outside by real X input (xdotool) and read back
+# through the real clipboard (xclip).
+set -euo pipefail
+
+NIMBREL=${1:?usage: $0 PATH-TO-NIMBREL}
+failures=0
+checks=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_eq() { # WHAT ACTUAL EXPECTED
+    checks=$((checks + 1))
+    if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', expected '$3'"; fi
+}
+
+start_program() {
+    "$NIMBREL" "$@" &
+    PROGRAM_PID=$!
+    trap 'kill $PROGRAM_PID 2>/dev/null || true' EXIT
+    MAIN_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
+    [ -n "$MAIN_WINDOW" ] || { echo "FAIL: the window did not appear"; exit 1; }
+    xdotool windowfocus --sync "$MAIN_WINDOW"
+    settle
+}
+
+settle() { sleep 0.15; }
+
+keys() { xdotool key --delay 20 "$@"; settle; }
+type_text() { xdotool type --delay 20 "$1"; settle; }
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+clear_clipboard() { printf '' | xclip -i -selection clipboard; sleep 0.05; }
+
+finish() {
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    trap - EXIT
+    echo "$((checks - failures)) passed, $failures failed"
+    [ "$failures" -eq 0 ]
+}

@@ -1,0 +1,212 @@
+// The edit's and the form's semantics where the converter's own tests do not
+// reach them: change events, length limits on paste, consumed keys, the
+// key-press filter, tab order across nested groups, and FLTK's faults.
+#include "GuiTest.h"
+
+namespace {
+
+const char* const kDescription = R"(object F: TEventForm
+  ClientWidth = 300
+  ClientHeight = 200
+  object GroupB: TGroupBox
+    Left = 150
+    Top = 0
+    Width = 150
+    Height = 100
+    TabOrder = 1
+    object e3: TEdit
+      Left = 8
+      Top = 60
+      Width = 100
+      Height = 21
+      TabOrder = 1
+    end
+    object e2: TEdit
+      Left = 8
+      Top = 20
+      Width = 100
+      Height = 21
+      TabOrder = 0
+    end
+  end
+  object GroupA: TGroupBox
+    Left = 0
+    Top = 0
+    Width = 150
+    Height = 100
+    TabOrder = 0
+    object e1: TEdit
+      Left = 8
+      Top = 20
+      Width = 100
+      Height = 21
+      OnChange = Changed
+      OnKeyDown = KeyDown
+      OnKeyPress = KeyPress
+    end
+    object skipped: TEdit
+      Left = 8
+      Top = 60
+      Width = 100
+      Height = 21
+      TabStop = False
+    end
+  end
+  object limited: TEdit
+    Left = 8
+    Top = 120
+    Width = 100
+    Height = 21
+    MaxLength = 3
+    TabOrder = 2
+    OnChange = Changed
+  end
+end
+)";
+
+class TEventForm : public TForm {
+public:
+    explicit TEventForm(TComponent* owner) : TForm(owner) { LoadFromDescription(kDescription); }
+    const char* ClassName() const override { return "TEventForm"; }
+    std::optional<TEventHandler> FindHandler(const std::string& name) override {
+        static const std::map<std::string, THandlerMethod<TEventForm>> handlers{
+            {"Changed", &TEventForm::Changed},
+            {"KeyDown", &TEventForm::KeyDown},
+            {"KeyPress", &TEventForm::KeyPress},
+        };
+        return FindHandlerIn(handlers, this, name);
+    }
+    void Changed(TObject* sender) { changes.push_back(static_cast<TEdit*>(sender)->Text()); }
+    void KeyDown(TObject*, WORD& key, TShiftState) {
+        keyDowns.push_back(key);
+        if (key == consumeKey) key = 0;
+    }
+    void KeyPress(TObject*, char& key) {
+        keyPresses.push_back(key);
+        if (key == refuseChar) key = 0;
+        if (key == 'a') key = 'b';
+    }
+    std::vector<std::string> changes;
+    std::vector<WORD> keyDowns;
+    std::string keyPresses;
+    WORD consumeKey = 0;
+    char refuseChar = 0;
+};
+
+class EditTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        Application->CreateForm(form);
+        ShowForm(form);
+    }
+    TEventForm* form = nullptr;
+};
+
+TEST_F(EditTest, CodeRaisesAChangeOnlyWhenTheTextDiffers) {
+    auto& e1 = Control<TEdit>("e1");
+    e1.SetText("abc");
+    e1.SetText("abc");
+    e1.SetText("");
+    EXPECT_EQ(form->changes, (std::vector<std::string>{"abc", ""}));
+}
+
+TEST_F(EditTest, EveryEditOfTheTextRaisesOneChange) {
+    auto& e1 = Control<TEdit>("e1");
+    ASSERT_EQ(Focused(), &e1);
+    Type("xy");
+    Key(FL_Left);
+    Key(FL_BackSpace, "\b");
+    Key(FL_Delete);
+    EXPECT_EQ(e1.Text(), "");
+    Paste("12");
+    Ctrl('a');
+    Ctrl('x');
+    EXPECT_EQ(Clipboard(), "12");
+    EXPECT_EQ(form->changes, (std::vector<std::string>{"x", "xy", "y", "", "12", ""}));
+}
+
+TEST_F(EditTest, AConsumedKeyDoesNothingMore) {
+    form->consumeKey = 'X';
+    Type("x");
+    EXPECT_EQ(Control<TEdit>("e1").Text(), "");
+    EXPECT_TRUE(form->keyPresses.empty());
+    form->consumeKey = VK_TAB;
+    Tab();
+    EXPECT_EQ(Focused(), &Control<TEdit>("e1"));
+}
+
+TEST_F(EditTest, KeyPressSeesTypedCharactersOnlyAndMayChangeOrRefuseThem) {
+    form->refuseChar = '-';
+    Type("1-a");
+    Key(FL_BackSpace, "\b");
+    Paste("7");
+    Ctrl('c');
+    Ctrl('a');
+    Ctrl('x');
+    Ctrl('v');
+    Enter();
+    EXPECT_EQ(form->keyPresses, std::string("1-a\b\r"));
+    // "1b", less one, "7" pasted; then all cut and pasted back.
+    EXPECT_EQ(Control<TEdit>("e1").Text(), "17");
+    EXPECT_EQ(form->keyDowns.size(), 10u);
+}
+
+TEST_F(EditTest, PasteIsCutToTheLengthLimitWithoutSplittingACharacter) {
+    auto& limited = Control<TEdit>("limited");
+    limited.SetFocus();
+    Paste("\xC3\xA9\xE2\x82\xAC" "12");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC" "1");
+    Paste("z");
+    Type("z");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC" "1");
+    Ctrl('a');
+    Paste("wxyz");
+    EXPECT_EQ(limited.Text(), "wxy");
+    // Only the first line of a pasted text arrives.
+    Ctrl('a');
+    Paste("4\n5");
+    EXPECT_EQ(limited.Text(), "4");
+}
+
+TEST_F(EditTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < 4; ++i) {
+        Tab();
+        visited.push_back(Focused()->Name);
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"e2", "e3", "limited", "e1"}));
+    Tab(true);
+    EXPECT_EQ(Focused()->Name, "limited");
+    // A control without a tab stop still takes the focus by a click.
+    Click(Control<TEdit>("skipped"));
+    EXPECT_EQ(Focused()->Name, "skipped");
+    Tab();
+    EXPECT_EQ(Focused()->Name, "e2");
+}
+
+TEST_F(EditTest, InvalidUtf8IsNeverHandedToTheToolkit) {
+    auto& e1 = Control<TEdit>("e1");
+    Paste("\xFF");
+    EXPECT_EQ(e1.Text(), "\xEF\xBF\xBD");
+    e1.SetText("a\xC3");
+    EXPECT_EQ(e1.Text(), "a\xEF\xBF\xBD");
+}
+
+TEST_F(EditTest, UndoIsOff) {
+    // Undo in FLTK 1.3 can apply another input's record and read outside its
+    // buffer: type into one edit, have a full one refuse a character, undo.
+    auto& e1 = Control<TEdit>("e1");
+    Type("abcdefghij");
+    auto& limited = Control<TEdit>("limited");
+    limited.SetFocus();
+    Type("1234");
+    Ctrl('z');
+    EXPECT_EQ(limited.Text(), "123");
+    e1.SetFocus();
+    Ctrl('z');
+    Key('z', "\x1a", FL_CTRL | FL_SHIFT);
+    EXPECT_EQ(e1.Text(), "bbcdefghij");
+}
+
+} // namespace
