@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -50,8 +51,11 @@ Fl_Font FltkFont(const TFont& font) {
     const auto it = indices.find(key);
     if (it != indices.end()) return it->second;
     // FLTK's Xft font names start with a style letter: blank regular, B bold.
+    // FLTK keeps the name's pointer: the names live as long as the program.
+    static std::deque<std::string> names;
+    names.push_back((font.Bold ? "B" : " ") + family);
     const Fl_Font index = next++;
-    Fl::set_font(index, strdup(((font.Bold ? "B" : " ") + family).c_str()));
+    Fl::set_font(index, names.back().c_str());
     return indices[key] = index;
 }
 
