@@ -1,29 +1,12 @@
 // The main window at start and the Ip To Decimal panel, driven through
 // FLTK's event dispatch.
-#include "GuiTest.h"
+#include "Form1Fixture.h"
 #include "IpConversion.h"
-#include "Unit1.h"
 
 #include <FL/x.H>
 #include <X11/Xutil.h>
 
 namespace {
-
-class Form1Test : public GuiTest {
-protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        Application->CreateForm(form);
-        ShowForm(form);
-    }
-    // Selects all of an octet field's text by entering it from code.
-    void Retype(TSpinEdit& field, const std::string& text) {
-        field.SetFocus();
-        field.SelectAll();
-        Type(text);
-    }
-    TForm1* form = nullptr;
-};
 
 TEST_F(Form1Test, StartsWithTheDescribedTextsAndTheFocusInTheFirstOctet) {
     for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4}) EXPECT_EQ(octet->Text(), "0");
@@ -80,9 +63,11 @@ TEST_F(Form1Test, PanelsAndFieldsSitWhereTheDescriptionPutsThem) {
     EXPECT_FALSE(form->Label1->Font.Bold);
 }
 
-TEST_F(Form1Test, EscapeDoesNotCloseTheWindow) {
+TEST_F(Form1Test, EscapeDoesNotCloseTheWindowButClosingDoes) {
     Key(FL_Escape, "\x1b");
     EXPECT_TRUE(form->Visible());
+    Fl::handle(FL_CLOSE, static_cast<Fl_Window*>(form->Widget()));
+    EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(Form1Test, EnterWalksTheOctetsThenTheSelectedResultThenBack) {
