@@ -67,10 +67,18 @@ void TForm1::OctetChange(TSpinEdit* own) {
     SpecialIp->SetText(IpToDecimal(ip1->Text(), ip2->Text(), ip3->Text(), ip4->Text()));
 }
 
-void TForm1::ip1Change(TObject*) { OctetChange(ip1); }
-void TForm1::ip2Change(TObject*) { OctetChange(ip2); }
-void TForm1::ip3Change(TObject*) { OctetChange(ip3); }
-void TForm1::ip4Change(TObject*) { OctetChange(ip4); }
+void TForm1::ip1Change(TObject*) {
+    OctetChange(ip1);
+}
+void TForm1::ip2Change(TObject*) {
+    OctetChange(ip2);
+}
+void TForm1::ip3Change(TObject*) {
+    OctetChange(ip3);
+}
+void TForm1::ip4Change(TObject*) {
+    OctetChange(ip4);
+}
 
 // Enter walks ip1, ip2, ip3, ip4, the selected result, and back to ip1.
 void TForm1::ip1KeyDown(TObject*, WORD& Key, TShiftState) {

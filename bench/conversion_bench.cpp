@@ -73,7 +73,8 @@ void BM_DecimalToIp(benchmark::State& state) {
 void BM_DecimalToIp_Baseline(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& a : Mix()) {
-            const std::uint32_t value = static_cast<std::uint32_t>(std::strtoull(a.decimal.c_str(), nullptr, 10));
+            const std::uint32_t value =
+                static_cast<std::uint32_t>(std::strtoull(a.decimal.c_str(), nullptr, 10));
             in_addr address{htonl(value)};
             char text[INET_ADDRSTRLEN];
             if (!inet_ntop(AF_INET, &address, text, sizeof text)) std::abort();

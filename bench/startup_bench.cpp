@@ -46,7 +46,8 @@ Sample Run(Display* display, const char* program) {
         XNextEvent(display, &event);
         if (event.type == MapNotify) break;
     }
-    sample.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    sample.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Let it draw and settle before reading its memory.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     sample.rssKb = ResidentKb(pid);
@@ -82,14 +83,16 @@ int main(int argc, char** argv) {
         }
     const char* names[2] = {"nimbrel", "baseline"};
     for (int k = 0; k < 2; ++k)
-        std::printf("%-9s start-up fastest %6.1f ms, median %6.1f ms; resident %6.0f kB (median)\n", names[k],
-                    *std::min_element(ms[k].begin(), ms[k].end()), Median(ms[k]), Median(rss[k]));
+        std::printf("%-9s start-up fastest %6.1f ms, median %6.1f ms; resident %6.0f kB (median)\n",
+                    names[k], *std::min_element(ms[k].begin(), ms[k].end()), Median(ms[k]),
+                    Median(rss[k]));
     const double fastest = *std::min_element(ms[0].begin(), ms[0].end()) /
                            *std::min_element(ms[1].begin(), ms[1].end());
     const double median = Median(ms[0]) / Median(ms[1]);
     const double memory = Median(rss[0]) / Median(rss[1]);
-    std::printf("ratio: start-up fastest %.2f, median %.2f; resident memory %.2f (goal at most 1.2)\n", fastest,
-                median, memory);
+    std::printf(
+        "ratio: start-up fastest %.2f, median %.2f; resident memory %.2f (goal at most 1.2)\n",
+        fastest, median, memory);
     XCloseDisplay(display);
     return 0;
 }

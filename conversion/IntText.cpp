@@ -13,7 +13,8 @@ namespace {
 std::int64_t ParseDecimal(const std::string& text, std::int64_t lowest, std::int64_t highest) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

@@ -6,7 +6,8 @@
 
 TForm* TControl::Form() {
     TControl* c = this;
-    while (c->parent_) c = c->parent_;
+    while (c->parent_)
+        c = c->parent_;
     return dynamic_cast<TForm*>(c);
 }
 
@@ -15,28 +16,41 @@ void TControl::SetParent(TWinControl* parent) {
     parent->controls_.push_back(this);
     if (ParentFont) Font = parent->Font;
     if (auto* self = dynamic_cast<TWinControl*>(this)) {
-        self->TabOrder = static_cast<int>(std::count_if(
-            parent->controls_.begin(), parent->controls_.end(),
-            [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; })) - 1;
+        self->TabOrder =
+            static_cast<int>(std::count_if(
+                parent->controls_.begin(), parent->controls_.end(),
+                [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; })) -
+            1;
     }
     AttachNative();
 }
 
-int TControl::FormLeft() const { return parent_ && parent_->parent_ ? parent_->FormLeft() + Left : Left; }
-int TControl::FormTop() const { return parent_ && parent_->parent_ ? parent_->FormTop() + Top : Top; }
+int TControl::FormLeft() const {
+    return parent_ && parent_->parent_ ? parent_->FormLeft() + Left : Left;
+}
+int TControl::FormTop() const {
+    return parent_ && parent_->parent_ ? parent_->FormTop() + Top : Top;
+}
 
 bool TControl::SetProperty(const TPropertyDesc& p) {
     const std::string& n = p.name;
-    if (n == "Left") Left = PropertyInt(p);
-    else if (n == "Top") Top = PropertyInt(p);
-    else if (n == "Width") Width = PropertyInt(p);
-    else if (n == "Height") Height = PropertyInt(p);
-    else if (n == "Color") Color = PropertyColor(p);
+    if (n == "Left")
+        Left = PropertyInt(p);
+    else if (n == "Top")
+        Top = PropertyInt(p);
+    else if (n == "Width")
+        Width = PropertyInt(p);
+    else if (n == "Height")
+        Height = PropertyInt(p);
+    else if (n == "Color")
+        Color = PropertyColor(p);
     else if (n == "ParentFont") {
         ParentFont = PropertyBool(p);
         if (ParentFont && parent_) Font = parent_->Font;
-    } else if (SetFontProperty(Font, p)) ParentFont = false;
-    else return false;
+    } else if (SetFontProperty(Font, p))
+        ParentFont = false;
+    else
+        return false;
     return true;
 }
 
@@ -64,9 +78,12 @@ void TWinControl::SetFocus() {
 }
 
 bool TWinControl::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "TabOrder") TabOrder = PropertyInt(p);
-    else if (p.name == "TabStop") TabStop = PropertyBool(p);
-    else return TControl::SetProperty(p);
+    if (p.name == "TabOrder")
+        TabOrder = PropertyInt(p);
+    else if (p.name == "TabStop")
+        TabStop = PropertyBool(p);
+    else
+        return TControl::SetProperty(p);
     return true;
 }
 
@@ -99,18 +116,25 @@ TColor PropertyColor(const TPropertyDesc& p) {
 }
 
 bool SetFontProperty(TFont& font, const TPropertyDesc& p) {
-    if (p.name == "Font.Name") font.Name = PropertyText(p);
-    else if (p.name == "Font.Height") font.Height = PropertyInt(p);
-    else if (p.name == "Font.Color") font.Color = PropertyColor(p);
+    if (p.name == "Font.Name")
+        font.Name = PropertyText(p);
+    else if (p.name == "Font.Height")
+        font.Height = PropertyInt(p);
+    else if (p.name == "Font.Color")
+        font.Color = PropertyColor(p);
     else if (p.name == "Font.Style") {
         if (p.value.kind != TPropertyValue::Kind::Set)
             throw EDescriptionError(p.line, "'Font.Style' needs a set such as [fsBold]");
         font.Bold = font.Underline = false;
         for (const std::string& style : p.value.set) {
-            if (style == "fsBold") font.Bold = true;
-            else if (style == "fsUnderline") font.Underline = true;
-            else throw EDescriptionError(p.line, "unknown font style '" + style + "'");
+            if (style == "fsBold")
+                font.Bold = true;
+            else if (style == "fsUnderline")
+                font.Underline = true;
+            else
+                throw EDescriptionError(p.line, "unknown font style '" + style + "'");
         }
-    } else return false;
+    } else
+        return false;
     return true;
 }

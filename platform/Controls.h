@@ -66,7 +66,8 @@ protected:
     TWinControl* parent_ = nullptr;
 };
 
-template <class Handler, class... Args> void TControl::Fire(const Handler& handler, Args&&... args) {
+template <class Handler, class... Args>
+void TControl::Fire(const Handler& handler, Args&&... args) {
     if (!handler) return;
     try {
         handler(std::forward<Args>(args)...);

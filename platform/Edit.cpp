@@ -8,7 +8,13 @@ namespace {
 
 bool MovesOrDeletes(WORD key) {
     switch (key) {
-    case VK_LEFT: case VK_RIGHT: case VK_HOME: case VK_END: case VK_UP: case VK_DOWN: case VK_DELETE:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_DELETE:
         return true;
     default:
         return false;
@@ -52,11 +58,16 @@ void TEdit::KeyDown(const TKeyInput& input) {
     }
     if (shift.Alt) return;
     if (shift.Ctrl) {
-        if (key == 'A' && !shift.Shift) SelectAll();
-        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift) CopyToClipboard();
-        else if (key == 'V' && !shift.Shift) PasteFromClipboard();
-        else if (key == 'X' && !shift.Shift) CutToClipboard();
-        else if (MovesOrDeletes(key) || key == VK_BACK) NativeKey();
+        if (key == 'A' && !shift.Shift)
+            SelectAll();
+        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift)
+            CopyToClipboard();
+        else if (key == 'V' && !shift.Shift)
+            PasteFromClipboard();
+        else if (key == 'X' && !shift.Shift)
+            CutToClipboard();
+        else if (MovesOrDeletes(key) || key == VK_BACK)
+            NativeKey();
         // Other Ctrl combinations, undo among them, do nothing.
         SyncChange();
         return;
@@ -65,12 +76,15 @@ void TEdit::KeyDown(const TKeyInput& input) {
     if (shift.Shift && key == VK_DELETE) return CutToClipboard();
     if (key == VK_BACK || key == VK_RETURN || key == VK_ESCAPE) {
         char ch = static_cast<char>(key);
-        if (TypedChar(ch) && ch == VK_BACK) NativeKey();
-        else if (ch != 0 && ch != VK_RETURN && ch != VK_ESCAPE) InsertTyped(Utf8OfCharCode(static_cast<unsigned char>(ch)));
+        if (TypedChar(ch) && ch == VK_BACK)
+            NativeKey();
+        else if (ch != 0 && ch != VK_RETURN && ch != VK_ESCAPE)
+            InsertTyped(Utf8OfCharCode(static_cast<unsigned char>(ch)));
     } else if (IsTypedText(input.text)) {
         const char code = CharCodeOf(input.text);
         char ch = code;
-        if (TypedChar(ch)) InsertTyped(ch == code ? input.text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
+        if (TypedChar(ch))
+            InsertTyped(ch == code ? input.text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
     } else if (MovesOrDeletes(key)) {
         NativeKey();
     }
@@ -85,8 +99,8 @@ bool TEdit::TypedChar(char& ch) {
 
 void TEdit::InsertTyped(const std::string& text) {
     if (readOnly_) return;
-    if (MaxLength > 0 &&
-        Utf8Length(Text()) - Utf8Length(SelText()) + Utf8Length(text) > static_cast<std::size_t>(MaxLength))
+    if (MaxLength > 0 && Utf8Length(Text()) - Utf8Length(SelText()) + Utf8Length(text) >
+                             static_cast<std::size_t>(MaxLength))
         return;
     ReplaceSelection(text);
 }
@@ -120,25 +134,42 @@ void TEdit::ContextMenu() {
     const bool selected = SelLength() > 0;
     const bool editable = !readOnly_;
     const std::vector<TMenuChoice> items{
-        {"Cut", editable && selected},       {"Copy", selected},
-        {"Paste", editable && ClipboardHasText()}, {"Delete", editable && selected},
+        {"Cut", editable && selected},
+        {"Copy", selected},
+        {"Paste", editable && ClipboardHasText()},
+        {"Delete", editable && selected},
         {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size())},
     };
     switch (PopupMenu(items)) {
-    case 0: CutToClipboard(); break;
-    case 1: CopyToClipboard(); break;
-    case 2: PasteFromClipboard(); break;
-    case 3: ClearSelection(); break;
-    case 4: SelectAll(); break;
-    default: break;
+    case 0:
+        CutToClipboard();
+        break;
+    case 1:
+        CopyToClipboard();
+        break;
+    case 2:
+        PasteFromClipboard();
+        break;
+    case 3:
+        ClearSelection();
+        break;
+    case 4:
+        SelectAll();
+        break;
+    default:
+        break;
     }
 }
 
 bool TEdit::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Text") SetInitialText(PropertyText(p));
-    else if (p.name == "ReadOnly") SetReadOnly(PropertyBool(p));
-    else if (p.name == "MaxLength") MaxLength = PropertyInt(p);
-    else return TWinControl::SetProperty(p);
+    if (p.name == "Text")
+        SetInitialText(PropertyText(p));
+    else if (p.name == "ReadOnly")
+        SetReadOnly(PropertyBool(p));
+    else if (p.name == "MaxLength")
+        MaxLength = PropertyInt(p);
+    else
+        return TWinControl::SetProperty(p);
     return true;
 }
 

@@ -9,10 +9,14 @@ std::size_t SequenceLength(const std::string& text, std::size_t i) {
     std::size_t n;
     unsigned min;
     if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) n = 2, min = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) n = 3, min = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) n = 4, min = 0x10000;
-    else return 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF)
+        n = 3, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4)
+        n = 4, min = 0x10000;
+    else
+        return 0;
     if (i + n > text.size()) return 0;
     unsigned code = b & (0x3F >> (n - 1));
     for (std::size_t k = 1; k < n; ++k) {
@@ -27,7 +31,8 @@ unsigned CodePointAt(const std::string& text, std::size_t i, std::size_t n) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (n == 1) return b;
     unsigned code = b & (0x3F >> (n - 1));
-    for (std::size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n; ++k)
+        code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     return code;
 }
 

@@ -25,7 +25,9 @@ private:
     std::size_t i_ = 0;
     int line_ = 1;
 
-    [[noreturn]] void Fail(const std::string& message) const { throw EDescriptionError(line_, message); }
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw EDescriptionError(line_, message);
+    }
     bool AtEnd() const { return i_ >= s_.size(); }
     char Peek() const { return AtEnd() ? '\0' : s_[i_]; }
 
@@ -36,30 +38,38 @@ private:
         }
     }
 
-    static bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-    static bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    static bool IsIdentStart(char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    }
+    static bool IsIdentChar(char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    }
 
     // The next word, for error messages; does not move.
     std::string Word() const {
         std::size_t j = i_;
-        while (j < s_.size() && !std::isspace(static_cast<unsigned char>(s_[j])) && j - i_ < 40) ++j;
-        return j == i_ ? std::string(AtEnd() ? "the end" : std::string(1, s_[i_])) : s_.substr(i_, j - i_);
+        while (j < s_.size() && !std::isspace(static_cast<unsigned char>(s_[j])) && j - i_ < 40)
+            ++j;
+        return j == i_ ? std::string(AtEnd() ? "the end" : std::string(1, s_[i_]))
+                       : s_.substr(i_, j - i_);
     }
 
     // An identifier; with dotted, also "Font.Height".
     std::string Ident(const char* what, bool dotted = false) {
         SkipSpace();
-        if (!IsIdentStart(Peek())) Fail(std::string("expected ") + what + ", found '" + Word() + "'");
+        if (!IsIdentStart(Peek()))
+            Fail(std::string("expected ") + what + ", found '" + Word() + "'");
         const std::size_t start = i_;
         while (!AtEnd() && (IsIdentChar(s_[i_]) || (dotted && s_[i_] == '.' && i_ + 1 < s_.size() &&
-                                                     IsIdentStart(s_[i_ + 1]))))
+                                                    IsIdentStart(s_[i_ + 1]))))
             ++i_;
         return s_.substr(start, i_ - start);
     }
 
     void Expect(char c, const std::string& after) {
         SkipSpace();
-        if (Peek() != c) Fail(std::string("expected '") + c + "' after '" + after + "', found '" + Word() + "'");
+        if (Peek() != c)
+            Fail(std::string("expected '") + c + "' after '" + after + "', found '" + Word() + "'");
         ++i_;
     }
 
@@ -121,11 +131,14 @@ private:
             v.kind = TPropertyValue::Kind::Integer;
             const std::size_t start = i_;
             if (c == '-') ++i_;
-            if (!std::isdigit(static_cast<unsigned char>(Peek()))) Fail("expected a number after '-'");
-            while (std::isdigit(static_cast<unsigned char>(Peek()))) ++i_;
+            if (!std::isdigit(static_cast<unsigned char>(Peek())))
+                Fail("expected a number after '-'");
+            while (std::isdigit(static_cast<unsigned char>(Peek())))
+                ++i_;
             if (i_ - start > 12) Fail("number too large for '" + property + "'");
             v.integer = std::stoll(s_.substr(start, i_ - start));
-            if (IsIdentChar(Peek())) Fail("expected a number, found '" + s_.substr(start, i_ - start + 1) + "'");
+            if (IsIdentChar(Peek()))
+                Fail("expected a number, found '" + s_.substr(start, i_ - start + 1) + "'");
         } else if (IsIdentStart(c)) {
             v.kind = TPropertyValue::Kind::Ident;
             v.text = Ident("a value");
@@ -185,4 +198,6 @@ private:
 
 } // namespace
 
-TObjectDesc ParseDescription(const std::string& text) { return Parser(text).Document(); }
+TObjectDesc ParseDescription(const std::string& text) {
+    return Parser(text).Document();
+}

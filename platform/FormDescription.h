@@ -31,8 +31,8 @@ private:
 struct TPropertyValue {
     enum class Kind { Integer, Text, Ident, Set } kind = Kind::Integer;
     long long integer = 0;
-    std::string text;              // Text, Ident
-    std::vector<std::string> set;  // Set
+    std::string text;             // Text, Ident
+    std::vector<std::string> set; // Set
 };
 
 struct TPropertyDesc {

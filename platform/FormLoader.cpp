@@ -32,20 +32,25 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     for (const TPropertyDesc& p : desc.properties) {
         if (!IsEventName(p.name)) {
             if (!control.SetProperty(p))
-                throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " + control.ClassName());
+                throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
+                                                    control.ClassName());
             continue;
         }
         if (p.value.kind != TPropertyValue::Kind::Ident)
             throw EDescriptionError(p.line, "'" + p.name + "' needs the name of a handler");
         const auto handler = form.FindHandler(p.value.text);
         if (!handler)
-            throw EDescriptionError(p.line, "no handler '" + p.value.text + "' in " + form.ClassName());
+            throw EDescriptionError(p.line,
+                                    "no handler '" + p.value.text + "' in " + form.ClassName());
         switch (control.BindEvent(p.name, *handler)) {
-        case TControl::BindResult::Bound: break;
+        case TControl::BindResult::Bound:
+            break;
         case TControl::BindResult::NoSuchEvent:
-            throw EDescriptionError(p.line, "unknown event '" + p.name + "' of " + control.ClassName());
+            throw EDescriptionError(p.line,
+                                    "unknown event '" + p.name + "' of " + control.ClassName());
         case TControl::BindResult::WrongType:
-            throw EDescriptionError(p.line, "handler '" + p.value.text + "' does not fit '" + p.name + "'");
+            throw EDescriptionError(p.line,
+                                    "handler '" + p.value.text + "' does not fit '" + p.name + "'");
         }
     }
 }
@@ -53,8 +58,8 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
 void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc) {
     for (const TObjectDesc& child : desc.children) {
         if (!parent.Container())
-            throw EDescriptionError(child.line, std::string(parent.ClassName()) + " '" + parent.Name +
-                                                    "' cannot hold controls");
+            throw EDescriptionError(child.line, std::string(parent.ClassName()) + " '" +
+                                                    parent.Name + "' cannot hold controls");
         const auto factory = ControlClasses().find(child.className);
         if (factory == ControlClasses().end())
             throw EDescriptionError(child.line, "unknown class '" + child.className + "'");
@@ -65,10 +70,12 @@ void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc) {
         control->SetParent(&parent);
         ApplyProperties(form, *control, child);
         control->Loaded();
-        if (auto* container = dynamic_cast<TWinControl*>(control)) CreateChildren(form, *container, child);
+        if (auto* container = dynamic_cast<TWinControl*>(control))
+            CreateChildren(form, *container, child);
         else if (!child.children.empty())
-            throw EDescriptionError(child.children.front().line,
-                                    std::string(control->ClassName()) + " '" + child.name + "' cannot hold controls");
+            throw EDescriptionError(child.children.front().line, std::string(control->ClassName()) +
+                                                                     " '" + child.name +
+                                                                     "' cannot hold controls");
     }
 }
 
@@ -77,8 +84,8 @@ void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc) {
 void TForm::LoadFromDescription(const std::string& description) {
     const TObjectDesc root = ParseDescription(description);
     if (root.className != ClassName())
-        throw EDescriptionError(root.line, "the description is of class '" + root.className + "', not " +
-                                               ClassName());
+        throw EDescriptionError(root.line, "the description is of class '" + root.className +
+                                               "', not " + ClassName());
     Name = root.name;
     ApplyProperties(*this, *this, root);
     Loaded();

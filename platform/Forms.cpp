@@ -12,8 +12,9 @@ void CollectTabOrder(const TWinControl& parent, std::vector<TWinControl*>& out) 
     std::vector<TWinControl*> children;
     for (TControl* c : parent.Controls())
         if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
     for (TWinControl* w : children) {
         out.push_back(w);
         CollectTabOrder(*w, out);
@@ -56,12 +57,17 @@ void TForm::RestoreFocus() {
     if (active_) active_->NativeFocus();
 }
 
-std::optional<TEventHandler> TForm::FindHandler(const std::string&) { return std::nullopt; }
+std::optional<TEventHandler> TForm::FindHandler(const std::string&) {
+    return std::nullopt;
+}
 
 bool TForm::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption") Caption = PropertyText(p);
-    else if (p.name == "ClientWidth") ClientWidth = PropertyInt(p);
-    else if (p.name == "ClientHeight") ClientHeight = PropertyInt(p);
+    if (p.name == "Caption")
+        Caption = PropertyText(p);
+    else if (p.name == "ClientWidth")
+        ClientWidth = PropertyInt(p);
+    else if (p.name == "ClientHeight")
+        ClientHeight = PropertyInt(p);
     else if (p.name == "BorderStyle") {
         if (p.value.kind != TPropertyValue::Kind::Ident ||
             (p.value.text != "bsSingle" && p.value.text != "bsSizeable"))
@@ -72,12 +78,15 @@ bool TForm::SetProperty(const TPropertyDesc& p) {
             throw EDescriptionError(p.line, "'BorderIcons' needs a set such as [biSystemMenu]");
         MaximizeButton = MinimizeButton = false;
         for (const std::string& icon : p.value.set) {
-            if (icon == "biMaximize") MaximizeButton = true;
-            else if (icon == "biMinimize") MinimizeButton = true;
+            if (icon == "biMaximize")
+                MaximizeButton = true;
+            else if (icon == "biMinimize")
+                MinimizeButton = true;
             else if (icon != "biSystemMenu")
                 throw EDescriptionError(p.line, "unknown border icon '" + icon + "'");
         }
-    } else return TWinControl::SetProperty(p);
+    } else
+        return TWinControl::SetProperty(p);
     return true;
 }
 

@@ -19,9 +19,9 @@ public:
 
     std::string Caption;
     int ClientWidth = 0, ClientHeight = 0;
-    bool Sizeable = true;            // BorderStyle: bsSizeable or bsSingle
-    bool MaximizeButton = true;      // BorderIcons has biMaximize
-    bool MinimizeButton = true;      // BorderIcons has biMinimize
+    bool Sizeable = true;       // BorderStyle: bsSizeable or bsSingle
+    bool MaximizeButton = true; // BorderIcons has biMaximize
+    bool MinimizeButton = true; // BorderIcons has biMinimize
 
     TWinControl* ActiveControl() const { return active_; }
     // Moves the focus: the control that had it exits, the new one enters.
@@ -62,19 +62,22 @@ private:
 
 // A form's handler table: names to methods.
 template <class T>
-using THandlerMethod = std::variant<void (T::*)(TObject*), void (T::*)(TObject*, WORD&, TShiftState),
-                                    void (T::*)(TObject*, char&)>;
+using THandlerMethod =
+    std::variant<void (T::*)(TObject*), void (T::*)(TObject*, WORD&, TShiftState),
+                 void (T::*)(TObject*, char&)>;
 
 template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*)) {
     return TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
 }
-template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*, WORD&, TShiftState)) {
+template <class T>
+TEventHandler BindMethod(T* self, void (T::*method)(TObject*, WORD&, TShiftState)) {
     return TKeyEvent([self, method](TObject* sender, WORD& key, TShiftState shift) {
         (self->*method)(sender, key, shift);
     });
 }
 template <class T> TEventHandler BindMethod(T* self, void (T::*method)(TObject*, char&)) {
-    return TKeyPressEvent([self, method](TObject* sender, char& key) { (self->*method)(sender, key); });
+    return TKeyPressEvent(
+        [self, method](TObject* sender, char& key) { (self->*method)(sender, key); });
 }
 
 template <class T>

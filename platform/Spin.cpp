@@ -20,7 +20,9 @@ long long TSpinEdit::CheckValue(long long value) const {
     return value;
 }
 
-void TSpinEdit::SetValue(long long value) { SetText(IntToStr(CheckValue(value))); }
+void TSpinEdit::SetValue(long long value) {
+    SetText(IntToStr(CheckValue(value)));
+}
 
 void TSpinEdit::Step(int direction) {
     if (ReadOnly()) return;
@@ -33,8 +35,10 @@ void TSpinEdit::ButtonStep(int direction) {
 }
 
 void TSpinEdit::StepKey(WORD& key, TShiftState) {
-    if (key == VK_UP) Step(+1);
-    else if (key == VK_DOWN) Step(-1);
+    if (key == VK_UP)
+        Step(+1);
+    else if (key == VK_DOWN)
+        Step(-1);
 }
 
 void TSpinEdit::FilterTypedChar(char& ch) {
@@ -48,12 +52,16 @@ void TSpinEdit::DoExit() {
 }
 
 bool TSpinEdit::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "MinValue") MinValue = PropertyInt(p);
-    else if (p.name == "MaxValue") MaxValue = PropertyInt(p);
-    else if (p.name == "Increment") Increment = PropertyInt(p);
+    if (p.name == "MinValue")
+        MinValue = PropertyInt(p);
+    else if (p.name == "MaxValue")
+        MaxValue = PropertyInt(p);
+    else if (p.name == "Increment")
+        Increment = PropertyInt(p);
     else if (p.name == "Value") {
         // The description sets the initial text; no change event yet.
         SetInitialText(IntToStr(CheckValue(PropertyInt(p))));
-    } else return TEdit::SetProperty(p);
+    } else
+        return TEdit::SetProperty(p);
     return true;
 }

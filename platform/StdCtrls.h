@@ -35,9 +35,9 @@ public:
 
 // What the backend reports of one key press.
 struct TKeyInput {
-    WORD key = 0;      // virtual-key code
+    WORD key = 0; // virtual-key code
     TShiftState shift;
-    std::string text;  // the typed text, UTF-8, empty for keys that type none
+    std::string text; // the typed text, UTF-8, empty for keys that type none
 };
 
 class TEditWidget;

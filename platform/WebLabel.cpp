@@ -1,18 +1,25 @@
 #include "WebLabel.h"
 
 bool TWEBLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "HTTPAddress") HTTPAddress = PropertyText(p);
-    else if (p.name == "RunDefaultBrowser") RunDefaultBrowser = PropertyBool(p);
-    else if (p.name == "UsePopup") UsePopup = PropertyBool(p);
-    else if (p.name == "UseColorChange") UseColorChange = PropertyBool(p);
-    else if (p.name == "UseCursorChange") UseCursorChange = PropertyBool(p);
-    else if (p.name == "LinkColor") LinkColor = PropertyColor(p);
+    if (p.name == "HTTPAddress")
+        HTTPAddress = PropertyText(p);
+    else if (p.name == "RunDefaultBrowser")
+        RunDefaultBrowser = PropertyBool(p);
+    else if (p.name == "UsePopup")
+        UsePopup = PropertyBool(p);
+    else if (p.name == "UseColorChange")
+        UseColorChange = PropertyBool(p);
+    else if (p.name == "UseCursorChange")
+        UseCursorChange = PropertyBool(p);
+    else if (p.name == "LinkColor")
+        LinkColor = PropertyColor(p);
     else if (p.name == "Cursor") {
         if (p.value.kind != TPropertyValue::Kind::Ident ||
             (p.value.text != "crHandPoint" && p.value.text != "crDefault"))
             throw EDescriptionError(p.line, "'Cursor' needs crHandPoint or crDefault");
         HandCursor = p.value.text == "crHandPoint";
-    } else return TLabel::SetProperty(p);
+    } else
+        return TLabel::SetProperty(p);
     return true;
 }
 
@@ -27,7 +34,10 @@ void TWEBLabel::MouseLeave() {
 }
 
 void TWEBLabel::MouseDown(int button) {
-    if (button == 1) pressed_ = true;
+    if (button != 1) return;
+    pressed_ = true;
+    // A press on the link means the pointer is over it.
+    if (!inside_) MouseEnter();
 }
 
 void TWEBLabel::MouseUp(int button) {

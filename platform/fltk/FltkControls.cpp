@@ -53,7 +53,8 @@ public:
         DrawText(label_.Caption, x(), y(), w(), h(), align);
         if (label_.Font.Underline && !label_.WordWrap) {
             const int baseline = y() + fl_height() - fl_descent() + 1;
-            fl_line(x(), baseline, x() + static_cast<int>(fl_width(label_.Caption.c_str())) - 1, baseline);
+            fl_line(x(), baseline, x() + static_cast<int>(fl_width(label_.Caption.c_str())) - 1,
+                    baseline);
         }
     }
 
@@ -82,7 +83,8 @@ public:
         fl_color(FltkColor(box_.Color));
         fl_rectf(x() + 8, y(), captionWidth, textHeight);
         fl_color(FltkColor(box_.Font.Color));
-        DrawText(box_.Caption, x() + 8, y(), captionWidth, textHeight, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+        DrawText(box_.Caption, x() + 8, y(), captionWidth, textHeight,
+                 FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         draw_children();
     }
 
@@ -99,10 +101,14 @@ TLabel::TLabel(TComponent* owner, Fl_Widget* widget) : TControl(owner) {
 }
 
 bool TLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption") Caption = PropertyText(p);
-    else if (p.name == "AutoSize") AutoSize = PropertyBool(p);
-    else if (p.name == "WordWrap") WordWrap = PropertyBool(p);
-    else return TControl::SetProperty(p);
+    if (p.name == "Caption")
+        Caption = PropertyText(p);
+    else if (p.name == "AutoSize")
+        AutoSize = PropertyBool(p);
+    else if (p.name == "WordWrap")
+        WordWrap = PropertyBool(p);
+    else
+        return TControl::SetProperty(p);
     return true;
 }
 
@@ -122,11 +128,17 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
 }
 
 bool TGroupBox::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption") Caption = PropertyText(p);
-    else return TWinControl::SetProperty(p);
+    if (p.name == "Caption")
+        Caption = PropertyText(p);
+    else
+        return TWinControl::SetProperty(p);
     return true;
 }
 
-void TGroupBox::Loaded() { TControl::Loaded(); }
+void TGroupBox::Loaded() {
+    TControl::Loaded();
+}
 
-Fl_Group* TGroupBox::Container() { return static_cast<Fl_Group*>(widget_); }
+Fl_Group* TGroupBox::Container() {
+    return static_cast<Fl_Group*>(widget_);
+}

@@ -53,7 +53,9 @@ TEdit::TEdit(TComponent* owner, TEditWidget* input, Fl_Widget* outer) : TWinCont
     widget_ = outer ? outer : input_;
 }
 
-std::string TEdit::Text() const { return std::string(input_->value(), static_cast<std::size_t>(input_->size())); }
+std::string TEdit::Text() const {
+    return std::string(input_->value(), static_cast<std::size_t>(input_->size()));
+}
 
 void TEdit::SetNativeText(const std::string& text) {
     input_->value(text.data(), static_cast<int>(text.size()));
@@ -65,10 +67,15 @@ void TEdit::SetReadOnly(bool readOnly) {
     input_->readonly(readOnly ? 1 : 0);
 }
 
-int TEdit::SelStart() const { return std::min(input_->position(), input_->mark()); }
-int TEdit::SelLength() const { return std::abs(input_->position() - input_->mark()); }
+int TEdit::SelStart() const {
+    return std::min(input_->position(), input_->mark());
+}
+int TEdit::SelLength() const {
+    return std::abs(input_->position() - input_->mark());
+}
 std::string TEdit::SelText() const {
-    return Text().substr(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()));
+    return Text().substr(static_cast<std::size_t>(SelStart()),
+                         static_cast<std::size_t>(SelLength()));
 }
 
 void TEdit::SelectAll() {
@@ -99,7 +106,9 @@ void TEdit::PasteFromClipboard() {
     if (!readOnly_) Fl::paste(*input_, 1);
 }
 
-bool TEdit::ClipboardHasText() const { return Fl::clipboard_contains(Fl::clipboard_plain_text) != 0; }
+bool TEdit::ClipboardHasText() const {
+    return Fl::clipboard_contains(Fl::clipboard_plain_text) != 0;
+}
 
 int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
     std::vector<Fl_Menu_Item> items;

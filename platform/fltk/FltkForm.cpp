@@ -80,7 +80,8 @@ TForm::~TForm() {
     active_ = nullptr;
     window_->hide();
     // The controls go first, while the window that holds their widgets exists.
-    while (!Components().empty()) delete Components().back();
+    while (!Components().empty())
+        delete Components().back();
 }
 
 void TForm::Loaded() {
@@ -92,15 +93,22 @@ void TForm::Loaded() {
     if (!Sizeable) window_->size_range(ClientWidth, ClientHeight, ClientWidth, ClientHeight);
 }
 
-Fl_Group* TForm::Container() { return window_; }
+Fl_Group* TForm::Container() {
+    return window_;
+}
 
 void TForm::Show() {
     window_->show();
     SetFrameFunctions(*window_, MaximizeButton && Sizeable, MinimizeButton, Sizeable);
     if (!active_)
-        if (TWinControl* first = FindNextControl(nullptr, true)) FocusControl(first, TFocusReason::Code);
+        if (TWinControl* first = FindNextControl(nullptr, true))
+            FocusControl(first, TFocusReason::Code);
 }
 
-void TForm::Close() { window_->hide(); }
+void TForm::Close() {
+    window_->hide();
+}
 
-bool TForm::Visible() const { return window_->shown() != 0; }
+bool TForm::Visible() const {
+    return window_->shown() != 0;
+}

@@ -59,27 +59,57 @@ Fl_Font FltkFont(const TFont& font) {
     return indices[key] = index;
 }
 
-void SetDrawFont(const TFont& font) { fl_font(FltkFont(font), font.PixelSize()); }
+void SetDrawFont(const TFont& font) {
+    fl_font(FltkFont(font), font.PixelSize());
+}
 
 namespace {
 
 WORD VirtualKey(int key) {
     if (key >= 'a' && key <= 'z') return static_cast<WORD>(key - 'a' + 'A');
     if ((key >= '0' && key <= '9') || key == ' ') return static_cast<WORD>(key);
-    if (key >= FL_KP + '0' && key <= FL_KP + '9') return static_cast<WORD>(VK_NUMPAD0 + key - FL_KP - '0');
+    if (key >= FL_KP + '0' && key <= FL_KP + '9')
+        return static_cast<WORD>(VK_NUMPAD0 + key - FL_KP - '0');
     if (key > FL_F && key <= FL_F + 24) return static_cast<WORD>(VK_F1 + key - FL_F - 1);
     static const std::map<int, WORD> keys{
-        {FL_BackSpace, VK_BACK},      {FL_Tab, VK_TAB},           {FL_Enter, VK_RETURN},
-        {FL_KP_Enter, VK_RETURN},     {FL_Escape, VK_ESCAPE},     {FL_Home, VK_HOME},
-        {FL_Left, VK_LEFT},           {FL_Up, VK_UP},             {FL_Right, VK_RIGHT},
-        {FL_Down, VK_DOWN},           {FL_Page_Up, VK_PRIOR},     {FL_Page_Down, VK_NEXT},
-        {FL_End, VK_END},             {FL_Insert, VK_INSERT},     {FL_Delete, VK_DELETE},
-        {FL_Shift_L, VK_SHIFT},       {FL_Shift_R, VK_SHIFT},     {FL_Control_L, VK_CONTROL},
-        {FL_Control_R, VK_CONTROL},   {FL_Alt_L, VK_MENU},        {FL_Alt_R, VK_MENU},
-        {FL_KP + '*', VK_MULTIPLY},   {FL_KP + '+', VK_ADD},      {FL_KP + '-', VK_SUBTRACT},
-        {FL_KP + '.', VK_DECIMAL},    {FL_KP + ',', VK_DECIMAL},  {FL_KP + '/', VK_DIVIDE},
-        {';', 0xBA}, {'=', 0xBB}, {',', 0xBC}, {'-', 0xBD}, {'.', 0xBE}, {'/', 0xBF},
-        {'`', 0xC0}, {'[', 0xDB}, {'\\', 0xDC}, {']', 0xDD}, {'\'', 0xDE},
+        {FL_BackSpace, VK_BACK},
+        {FL_Tab, VK_TAB},
+        {FL_Enter, VK_RETURN},
+        {FL_KP_Enter, VK_RETURN},
+        {FL_Escape, VK_ESCAPE},
+        {FL_Home, VK_HOME},
+        {FL_Left, VK_LEFT},
+        {FL_Up, VK_UP},
+        {FL_Right, VK_RIGHT},
+        {FL_Down, VK_DOWN},
+        {FL_Page_Up, VK_PRIOR},
+        {FL_Page_Down, VK_NEXT},
+        {FL_End, VK_END},
+        {FL_Insert, VK_INSERT},
+        {FL_Delete, VK_DELETE},
+        {FL_Shift_L, VK_SHIFT},
+        {FL_Shift_R, VK_SHIFT},
+        {FL_Control_L, VK_CONTROL},
+        {FL_Control_R, VK_CONTROL},
+        {FL_Alt_L, VK_MENU},
+        {FL_Alt_R, VK_MENU},
+        {FL_KP + '*', VK_MULTIPLY},
+        {FL_KP + '+', VK_ADD},
+        {FL_KP + '-', VK_SUBTRACT},
+        {FL_KP + '.', VK_DECIMAL},
+        {FL_KP + ',', VK_DECIMAL},
+        {FL_KP + '/', VK_DIVIDE},
+        {';', 0xBA},
+        {'=', 0xBB},
+        {',', 0xBC},
+        {'-', 0xBD},
+        {'.', 0xBE},
+        {'/', 0xBF},
+        {'`', 0xC0},
+        {'[', 0xDB},
+        {'\\', 0xDC},
+        {']', 0xDD},
+        {'\'', 0xDE},
     };
     const auto it = keys.find(key);
     // Keys without a code of their own, as the original platform reports them.
@@ -94,6 +124,7 @@ TKeyInput CurrentKeyInput() {
     input.shift.Shift = Fl::event_shift() != 0;
     input.shift.Ctrl = Fl::event_ctrl() != 0;
     input.shift.Alt = Fl::event_alt() != 0;
-    if (Fl::event_text() && Fl::event_length() > 0) input.text.assign(Fl::event_text(), Fl::event_length());
+    if (Fl::event_text() && Fl::event_length() > 0)
+        input.text.assign(Fl::event_text(), Fl::event_length());
     return input;
 }

@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 
 namespace {
 
@@ -36,7 +36,8 @@ public:
         size(width, height);
         textTop_ = kMargin + (bodyH - textH) / 2;
         textH_ = textH;
-        ok_ = new Fl_Button((width - kButtonW) / 2, height - kMargin - kButtonH, kButtonW, kButtonH, "OK");
+        ok_ = new Fl_Button((width - kButtonW) / 2, height - kMargin - kButtonH, kButtonW, kButtonH,
+                            "OK");
         ok_->labelfont(FltkFont(font_));
         ok_->labelsize(static_cast<Fl_Fontsize>(font_.PixelSize()));
         ok_->visible_focus(0);
@@ -51,7 +52,8 @@ public:
     int handle(int event) override {
         if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
             const int key = Fl::event_key();
-            if (key == FL_Enter || key == FL_KP_Enter || key == ' ' || key == FL_Escape) hide();
+            if (key == FL_Enter || key == FL_KP_Enter || key == ' ' || key == FL_Escape)
+                hide();
             else if (Fl::event_ctrl() && (key == 'c' || key == FL_Insert)) {
                 const std::string block = MessageBoxClipboardText(caption_, text_);
                 Fl::copy(block.c_str(), static_cast<int>(block.size()), 1);
@@ -86,11 +88,13 @@ public:
         show();
         if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
         Fl::focus(this);
-        while (shown()) Fl::wait();
+        while (shown())
+            Fl::wait();
     }
 
 private:
-    static constexpr int kMargin = 12, kIcon = 32, kTextLeft = 2 * 12 + 32, kButtonW = 75, kButtonH = 23;
+    static constexpr int kMargin = 12, kIcon = 32, kTextLeft = 2 * 12 + 32, kButtonW = 75,
+                         kButtonH = 23;
     std::string caption_, text_;
     TFont font_;
     Fl_Button* ok_;
@@ -114,7 +118,8 @@ TApplication* Application = &applicationObject;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-    while (!Components().empty()) delete Components().back();
+    while (!Components().empty())
+        delete Components().back();
 }
 
 void TApplication::Initialize() {
@@ -128,7 +133,8 @@ void TApplication::Initialize() {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
-    while (mainForm_->Visible()) Fl::wait();
+    while (mainForm_->Visible())
+        Fl::wait();
 }
 
 void TApplication::ShowMessageBox(const std::string& caption, const std::string& text) {

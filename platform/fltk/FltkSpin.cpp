@@ -35,7 +35,8 @@ public:
 
     void draw() override {
         const int half = h() / 2;
-        fl_draw_box(direction_ > 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), half, FltkColor(clBtnFace));
+        fl_draw_box(direction_ > 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), half,
+                    FltkColor(clBtnFace));
         fl_draw_box(direction_ < 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + half, w(), h() - half,
                     FltkColor(clBtnFace));
         fl_color(active_r() ? FL_BLACK : FL_INACTIVE_COLOR);

@@ -10,7 +10,9 @@ namespace {
 
 class TWebLabelWidget : public Fl_Widget {
 public:
-    explicit TWebLabelWidget(TWEBLabel& link) : Fl_Widget(0, 0, 0, 0), link_(link) { box(FL_NO_BOX); }
+    explicit TWebLabelWidget(TWEBLabel& link) : Fl_Widget(0, 0, 0, 0), link_(link) {
+        box(FL_NO_BOX);
+    }
 
     int handle(int event) override {
         switch (event) {
@@ -41,10 +43,12 @@ public:
     void draw() override {
         SetDrawFont(link_.Font);
         fl_color(FltkColor(link_.Font.Color));
-        fl_draw(link_.Caption.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+        fl_draw(link_.Caption.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE,
+                nullptr, 0);
         if (link_.Font.Underline) {
             const int baseline = y() + fl_height() - fl_descent() + 1;
-            fl_line(x(), baseline, x() + static_cast<int>(fl_width(link_.Caption.c_str())) - 1, baseline);
+            fl_line(x(), baseline, x() + static_cast<int>(fl_width(link_.Caption.c_str())) - 1,
+                    baseline);
         }
     }
 
@@ -64,7 +68,9 @@ void TWEBLabel::Loaded() {
 void TWEBLabel::SetCursor(bool busy) {
     Fl_Window* window = widget_->window();
     if (!window) return;
-    if (busy) window->cursor(FL_CURSOR_WAIT);
-    else window->cursor(inside_ && HandCursor ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT);
+    if (busy)
+        window->cursor(FL_CURSOR_WAIT);
+    else
+        window->cursor(inside_ && HandCursor ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT);
     Fl::flush();
 }

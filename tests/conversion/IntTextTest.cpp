@@ -48,9 +48,9 @@ TEST_P(StrToIntRejects, RaisesTheConversionErrorNamingTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
                          testing::Values("", " ", "+", "-", " -", "+-1", "--1", "1 ", "1a", "a1",
-                                         "1.0", "1,000", "$FF", "0x10", "x10", "\t1", "1\n",
-                                         "\xff", "99999999999999999999",
-                                         "9223372036854775808", "-9223372036854775809"));
+                                         "1.0", "1,000", "$FF", "0x10", "x10", "\t1", "1\n", "\xff",
+                                         "99999999999999999999", "9223372036854775808",
+                                         "-9223372036854775809"));
 
 TEST(StrToInt, WidthDecidesWhatIsTooWide) {
     EXPECT_THROW(StrToInt("2147483648"), EConvertError);

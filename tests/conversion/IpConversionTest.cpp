@@ -1,5 +1,5 @@
-#include "IntText.h"
 #include "IpConversion.h"
+#include "IntText.h"
 
 #include <gtest/gtest.h>
 
@@ -119,18 +119,20 @@ TEST(RoundTrip, DecimalToIpThenIpToDecimalGivesTheValueBack) {
             octets[i] = ip.substr(start, end - start);
             start = end + 1;
         }
-        ASSERT_EQ(IpToDecimal(octets[0], octets[1], octets[2], octets[3]), std::to_string(v))
-            << ip;
+        ASSERT_EQ(IpToDecimal(octets[0], octets[1], octets[2], octets[3]), std::to_string(v)) << ip;
     };
-    for (std::uint32_t v = 0; v < 70000; ++v) check(v);
-    for (std::uint32_t k = 0; k < 70000; ++k) check(4294967295u - k);
+    for (std::uint32_t v = 0; v < 70000; ++v)
+        check(v);
+    for (std::uint32_t k = 0; k < 70000; ++k)
+        check(4294967295u - k);
     for (std::uint32_t shift = 8; shift < 32; shift += 8)
         for (std::uint32_t m = 1; m < 256; ++m) {
             check((m << shift) - 1);
             check(m << shift);
         }
     std::mt19937 random(20261222);
-    for (int i = 0; i < 300000; ++i) check(static_cast<std::uint32_t>(random()));
+    for (int i = 0; i < 300000; ++i)
+        check(static_cast<std::uint32_t>(random()));
 }
 
 } // namespace

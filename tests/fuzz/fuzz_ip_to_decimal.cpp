@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string parts[4];
     std::size_t part = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && part < 3) ++part;
-        else parts[part] += static_cast<char>(data[i]);
+        if (data[i] == 0 && part < 3)
+            ++part;
+        else
+            parts[part] += static_cast<char>(data[i]);
     }
     try {
         const std::string sum = IpToDecimal(parts[0], parts[1], parts[2], parts[3]);

@@ -41,7 +41,9 @@ void GuiTest::SetUpTestSuite() {
     Application->Title = "Nimbrel";
 }
 
-void GuiTest::SetUp() { Fl::add_timeout(0.01, WatchForBoxes, this); }
+void GuiTest::SetUp() {
+    Fl::add_timeout(0.01, WatchForBoxes, this);
+}
 
 void GuiTest::TearDown() {
     Fl::remove_timeout(WatchForBoxes, this);
@@ -56,7 +58,9 @@ void GuiTest::ShowForm(TForm* form) {
     Pump();
 }
 
-Fl_Window* GuiTest::Window() const { return static_cast<Fl_Window*>(form_->Widget()); }
+Fl_Window* GuiTest::Window() const {
+    return static_cast<Fl_Window*>(form_->Widget());
+}
 
 void GuiTest::Key(int key, const std::string& text, int state) {
     SendKey(Fl::modal() ? Fl::modal() : Window(), key, text, state);
@@ -66,7 +70,8 @@ void GuiTest::Key(int key, const std::string& text, int state) {
 void GuiTest::Type(const std::string& text) {
     for (const char c : text) {
         const bool upper = c >= 'A' && c <= 'Z';
-        Key(upper ? c - 'A' + 'a' : static_cast<unsigned char>(c), std::string(1, c), upper ? FL_SHIFT : 0);
+        Key(upper ? c - 'A' + 'a' : static_cast<unsigned char>(c), std::string(1, c),
+            upper ? FL_SHIFT : 0);
     }
 }
 
@@ -117,7 +122,8 @@ void GuiTest::Move(int x, int y) {
 
 void GuiTest::Pump() {
     Fl::flush();
-    for (int i = 0; i < 5; ++i) Fl::wait(0);
+    for (int i = 0; i < 5; ++i)
+        Fl::wait(0);
 }
 
 bool GuiTest::HasNativeFocus(TWinControl& control) const {

@@ -33,7 +33,9 @@ protected:
     void Key(int key, const std::string& text = "", int state = 0);
     void Enter() { Key(FL_Enter, "\r"); }
     void Tab(bool back = false) { Key(FL_Tab, "\t", back ? FL_SHIFT : 0); }
-    void Ctrl(char letter) { Key(letter, std::string(1, static_cast<char>(letter & 0x1F)), FL_CTRL); }
+    void Ctrl(char letter) {
+        Key(letter, std::string(1, static_cast<char>(letter & 0x1F)), FL_CTRL);
+    }
     // Types each character as a key press.
     void Type(const std::string& text);
     // Puts TEXT on the clipboard and presses Ctrl+V.

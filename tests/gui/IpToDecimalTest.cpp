@@ -9,7 +9,8 @@
 namespace {
 
 TEST_F(Form1Test, StartsWithTheDescribedTextsAndTheFocusInTheFirstOctet) {
-    for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4}) EXPECT_EQ(octet->Text(), "0");
+    for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4})
+        EXPECT_EQ(octet->Text(), "0");
     EXPECT_EQ(form->SpecialIp->Text(), "0");
     EXPECT_EQ(form->decimal->Text(), "0");
     EXPECT_EQ(form->ip->Text(), "0.0.0.0");
@@ -40,8 +41,8 @@ TEST_F(Form1Test, WindowHasTheDescribedFrameAndCannotBeResized) {
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(fl_display, fl_xid(window), motif, 0, 5, False, motif, &type, &format,
-                                 &count, &after, &data),
+    ASSERT_EQ(XGetWindowProperty(fl_display, fl_xid(window), motif, 0, 5, False, motif, &type,
+                                 &format, &count, &after, &data),
               Success);
     ASSERT_EQ(count, 5u);
     const auto* values = reinterpret_cast<unsigned long*>(data);
@@ -71,14 +72,16 @@ TEST_F(Form1Test, EscapeDoesNotCloseTheWindowButClosingDoes) {
 }
 
 TEST_F(Form1Test, EnterWalksTheOctetsThenTheSelectedResultThenBack) {
-    const std::vector<TWinControl*> cycle{form->ip2, form->ip3, form->ip4, form->SpecialIp, form->ip1};
+    const std::vector<TWinControl*> cycle{form->ip2, form->ip3, form->ip4, form->SpecialIp,
+                                          form->ip1};
     for (TWinControl* next : cycle) {
         Enter();
         EXPECT_EQ(Focused(), next) << next->Name;
         EXPECT_TRUE(HasNativeFocus(*next)) << next->Name;
     }
     // Once more to the result: its whole text is selected, ready to copy.
-    for (int i = 0; i < 4; ++i) Enter();
+    for (int i = 0; i < 4; ++i)
+        Enter();
     EXPECT_EQ(Focused(), form->SpecialIp);
     EXPECT_EQ(form->SpecialIp->SelText(), "0");
     Ctrl('c');
@@ -93,15 +96,18 @@ TEST_F(Form1Test, KeypadEnterWalksLikeEnter) {
 }
 
 TEST_F(Form1Test, TabVisitsOnlyTheInputFieldsInOrder) {
-    const std::vector<TWinControl*> forward{form->ip2, form->ip3, form->ip4, form->decimal, form->ip1};
+    const std::vector<TWinControl*> forward{form->ip2, form->ip3, form->ip4, form->decimal,
+                                            form->ip1};
     for (TWinControl* next : forward) {
         Tab();
         EXPECT_EQ(Focused(), next) << next->Name;
         EXPECT_TRUE(HasNativeFocus(*next)) << next->Name;
-        EXPECT_EQ(static_cast<TEdit*>(next)->SelLength(), static_cast<int>(static_cast<TEdit*>(next)->Text().size()))
+        EXPECT_EQ(static_cast<TEdit*>(next)->SelLength(),
+                  static_cast<int>(static_cast<TEdit*>(next)->Text().size()))
             << "entering by Tab selects the whole text";
     }
-    const std::vector<TWinControl*> backward{form->decimal, form->ip4, form->ip3, form->ip2, form->ip1};
+    const std::vector<TWinControl*> backward{form->decimal, form->ip4, form->ip3, form->ip2,
+                                             form->ip1};
     for (TWinControl* next : backward) {
         Tab(true);
         EXPECT_EQ(Focused(), next) << next->Name;
@@ -128,11 +134,12 @@ TEST_F(Form1Test, OctetsGiveTheirDecimalForm) {
         const char* octets[4];
         const char* decimal;
     };
-    for (const Case& c : {Case{{"192", "168", "1", "1"}, "3232235777"},
-                          Case{{"255", "255", "255", "255"}, "4294967295"},
-                          Case{{"0", "0", "0", "0"}, "0"}}) {
+    for (const Case& c :
+         {Case{{"192", "168", "1", "1"}, "3232235777"},
+          Case{{"255", "255", "255", "255"}, "4294967295"}, Case{{"0", "0", "0", "0"}, "0"}}) {
         TSpinEdit* fields[4] = {form->ip1, form->ip2, form->ip3, form->ip4};
-        for (int i = 0; i < 4; ++i) Retype(*fields[i], c.octets[i]);
+        for (int i = 0; i < 4; ++i)
+            Retype(*fields[i], c.octets[i]);
         EXPECT_EQ(form->SpecialIp->Text(), c.decimal);
     }
     EXPECT_TRUE(errorBoxes.empty());
@@ -273,7 +280,8 @@ TEST_F(Form1Test, OctetFieldsRefuseCharactersOtherThanDigitsSignsAndTheSeparator
 }
 
 TEST_F(Form1Test, TheResultCannotBeEditedButCanBeCopied) {
-    for (int i = 0; i < 4; ++i) Enter();
+    for (int i = 0; i < 4; ++i)
+        Enter();
     ASSERT_EQ(Focused(), form->SpecialIp);
     Type("12");
     Key(FL_BackSpace, "\b");

@@ -61,7 +61,8 @@ TEST(ParseDescription, NamesTheLineAndTheWordOfAFault) {
         } catch (const EDescriptionError& e) {
             EXPECT_EQ(e.Line(), c.line) << c.text << "\n" << e.what();
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)),
+                      std::string::npos);
         }
     }
 }
@@ -101,9 +102,12 @@ TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
          "handler 'KeyDown' does not fit 'OnChange'"},
         {"object F: TTestForm\n  object a: TLabel\n    OnChange = Changed\n  end\nend", 3,
          "unknown event 'OnChange' of TLabel"},
-        {"object F: TTestForm\n  object a: TEdit\n    Left = 'x'\n  end\nend", 3, "'Left' needs a number"},
-        {"object F: TTestForm\n  object a: TEdit\n    Color = clPlaid\n  end\nend", 3, "needs a colour"},
-        {"object F: TTestForm\n  object a: TEdit\n    ReadOnly = Yes\n  end\nend", 3, "needs True or False"},
+        {"object F: TTestForm\n  object a: TEdit\n    Left = 'x'\n  end\nend", 3,
+         "'Left' needs a number"},
+        {"object F: TTestForm\n  object a: TEdit\n    Color = clPlaid\n  end\nend", 3,
+         "needs a colour"},
+        {"object F: TTestForm\n  object a: TEdit\n    ReadOnly = Yes\n  end\nend", 3,
+         "needs True or False"},
         {"object F: TTestForm\n  object a: TEdit\n  end\n  object a: TLabel\n  end\nend", 4,
          "a second control named 'a'"},
         {"object F: TTestForm\n  object a: TEdit\n    object b: TLabel\n    end\n  end\nend", 3,

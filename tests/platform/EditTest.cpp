@@ -155,11 +155,14 @@ TEST_F(EditTest, KeyPressSeesTypedCharactersOnlyAndMayChangeOrRefuseThem) {
 TEST_F(EditTest, PasteIsCutToTheLengthLimitWithoutSplittingACharacter) {
     auto& limited = Control<TEdit>("limited");
     limited.SetFocus();
-    Paste("\xC3\xA9\xE2\x82\xAC" "12");
-    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC" "1");
+    Paste("\xC3\xA9\xE2\x82\xAC"
+          "12");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC"
+                              "1");
     Paste("z");
     Type("z");
-    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC" "1");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC"
+                              "1");
     Ctrl('a');
     Paste("wxyz");
     EXPECT_EQ(limited.Text(), "wxy");

@@ -12,13 +12,14 @@ TEST(ErrorBoxText, AppendsAFullStopAfterACharacterThatSortsAfterIt) {
         {"", ""},
         {"'' is not a valid integer value", "'' is not a valid integer value."},
         {"Done.", "Done."},
-        {"Why?", "Why?."}, // '?' sorts after '.'
+        {"Why?", "Why?."},  // '?' sorts after '.'
         {"Stop!", "Stop!"}, // '!' sorts before '.'
         {"a-", "a-"},
         {"a/", "a/."},
         {"caf\xC3\xA9", "caf\xC3\xA9."},
     };
-    for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message;
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(ErrorBoxText(message), shown) << message;
 }
 
 TEST(MessageBoxClipboardText, IsTheDashedBlock) {
@@ -32,12 +33,13 @@ TEST(MakeValidUtf8, ReplacesEachStrayByte) {
         {"abc", "abc"},
         {"\xC3\xA9", "\xC3\xA9"},
         {"\xFF", "\xEF\xBF\xBD"},
-        {"a\xC3", "a\xEF\xBF\xBD"},                       // cut sequence
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},         // overlong
+        {"a\xC3", "a\xEF\xBF\xBD"},                               // cut sequence
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
-    for (const auto& [raw, valid] : cases) EXPECT_EQ(MakeValidUtf8(raw), valid);
+    for (const auto& [raw, valid] : cases)
+        EXPECT_EQ(MakeValidUtf8(raw), valid);
 }
 
 TEST(Utf8Prefix, CountsCharactersAndNeverSplitsOne) {

@@ -1,0 +1,119 @@
+// The About panel's links, with a stand-in opener first on PATH that records
+// the arguments it was started with.
+#include "Form1Fixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AboutTest : public Form1Test {
+protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        dir_ = fs::temp_directory_path() / ("nimbrel-opener-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        log_ = dir_ / "opened";
+        fs::remove(log_);
+        std::ofstream script(dir_ / "xdg-open");
+        // One line per start: the count of arguments, then each in brackets.
+        script << "#!/bin/sh\n{ printf '%s' \"$#\"; for a in \"$@\"; do printf ' [%s]' \"$a\"; "
+                  "done; echo; } >> '"
+               << log_.string() << "'\n";
+        script.close();
+        fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
+        oldPath_ = std::getenv("PATH");
+        setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(dir_);
+        Form1Test::TearDown();
+    }
+    // The opener's record, once it has had time to run.
+    std::string Opened(bool expectSomething = true) {
+        for (int i = 0; i < (expectSomething ? 200 : 30); ++i) {
+            if (expectSomething && fs::exists(log_) && fs::file_size(log_) > 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int MidX(TControl& c) { return c.FormLeft() + c.Width / 2; }
+    int MidY(TControl& c) { return c.FormTop() + c.Height / 2; }
+
+    fs::path dir_, log_;
+    std::string oldPath_;
+};
+
+TEST_F(AboutTest, AClickOnALinkOpensItsAddressOnce) {
+    Move(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
+    Click(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
+    EXPECT_EQ(Opened(), "1 [https://nimbrel.example.org/]\n");
+    fs::remove(log_);
+    Move(MidX(*form->WEBLabel2), MidY(*form->WEBLabel2));
+    Click(MidX(*form->WEBLabel2), MidY(*form->WEBLabel2));
+    EXPECT_EQ(Opened(), "1 [mailto:nimbrel@example.org]\n");
+    // Links take no focus.
+    EXPECT_EQ(Focused(), form->ip1);
+}
+
+TEST_F(AboutTest, ReleasingOffTheLinkOpensNothing) {
+    TWEBLabel& link = *form->WEBLabel1;
+    Move(MidX(link), MidY(link));
+    Press(MidX(link), MidY(link));
+    Move(MidX(link), link.FormTop() - 20);
+    Release(MidX(link), link.FormTop() - 20);
+    EXPECT_EQ(Opened(false), "");
+}
+
+TEST_F(AboutTest, ARightClickOpensNothing) {
+    TWEBLabel& link = *form->WEBLabel2;
+    Move(MidX(link), MidY(link));
+    Click(MidX(link), MidY(link), 3);
+    EXPECT_EQ(Opened(false), "");
+    EXPECT_EQ(Fl::grab(), nullptr) << "no menu";
+}
+
+TEST_F(AboutTest, TabAndEnterNeverReachTheLinks) {
+    for (int i = 0; i < 12; ++i) {
+        i % 2 ? Tab() : Enter();
+        EXPECT_TRUE(Focused() == form->ip1 || Focused() == form->ip2 || Focused() == form->ip3 ||
+                    Focused() == form->ip4 || Focused() == form->SpecialIp ||
+                    Focused() == form->decimal || Focused() == form->ip);
+    }
+    EXPECT_EQ(Opened(false), "");
+}
+
+TEST_F(AboutTest, TheAddressIsOneArgumentWhateverItHolds) {
+    const std::string address =
+        "https://example.org/a b'c\"d$(touch " + (dir_ / "owned").string() + ");e|f&g`h`";
+    ASSERT_TRUE(OpenAddress(address));
+    EXPECT_EQ(Opened(), "1 [" + address + "]\n");
+    EXPECT_FALSE(fs::exists(dir_ / "owned")) << "no shell read the address";
+}
+
+TEST_F(AboutTest, AMissingOpenerChangesNothingAndLeavesNoZombie) {
+    setenv("PATH", "/nonexistent", 1);
+    Click(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(errorBoxes.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "every child was reaped";
+    Retype(*form->decimal, "1");
+    EXPECT_EQ(form->ip->Text(), "0.0.0.1");
+}
+
+} // namespace
