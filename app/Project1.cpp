@@ -2,13 +2,19 @@
 #include "Forms.h"
 #include "Unit1.h"
 
+#include <cstddef>
 #include <exception>
 #include <iostream>
+
+// The program's icon, compiled in from its PNG.
+extern const unsigned char MAINICON[];
+extern const std::size_t MAINICON_size;
 
 int main() {
     try {
         Application->Initialize();
         Application->Title = "Nimbrel";
+        Application->SetIcon(MAINICON, MAINICON_size);
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception& e) {

@@ -97,6 +97,8 @@ public:
     void Initialize();
     // Names the taskbar button and captions the error report.
     std::string Title;
+    // The program's icon, a PNG image, shown by the main form's window.
+    void SetIcon(const unsigned char* png, std::size_t size);
 
     template <class T> void CreateForm(T*& reference) {
         reference = new T(this);
@@ -117,6 +119,9 @@ private:
     // Backend: a modal box with the stop icon and an OK button.
     void ShowMessageBox(const std::string& caption, const std::string& text);
     TForm* mainForm_ = nullptr;
+    friend class TForm;
+    const unsigned char* icon_ = nullptr;
+    std::size_t iconSize_ = 0;
 };
 
 extern TApplication* Application;

@@ -33,7 +33,7 @@ need_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin)
 
 # build PRESET [TARGET...]: configures (once) and builds a preset.
 build() {

@@ -4,6 +4,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
 
 class TFormWindow : public Fl_Double_Window {
@@ -98,6 +99,10 @@ Fl_Group* TForm::Container() {
 }
 
 void TForm::Show() {
+    if (Application->icon_ && this == Application->MainForm()) {
+        Fl_PNG_Image icon(nullptr, Application->icon_, static_cast<int>(Application->iconSize_));
+        if (icon.w() > 0) window_->icon(&icon);
+    }
     window_->show();
     SetFrameFunctions(*window_, MaximizeButton && Sizeable, MinimizeButton, Sizeable);
     if (!active_)

@@ -130,6 +130,11 @@ void TApplication::Initialize() {
     Fl::visible_focus(0);
 }
 
+void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
+    icon_ = png;
+    iconSize_ = size;
+}
+
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
