@@ -140,7 +140,10 @@ void TEdit::ContextMenu() {
         {"Delete", editable && selected},
         {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size())},
     };
-    switch (PopupMenu(items)) {
+    const int picked = PopupMenu(items);
+    // The menu had the keyboard while it was open.
+    NativeFocus();
+    switch (picked) {
     case 0:
         CutToClipboard();
         break;

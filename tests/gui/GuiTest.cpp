@@ -149,7 +149,11 @@ std::vector<std::string> GuiTest::ErrorMessages() const {
 
 void GuiTest::WatchForBoxes(void* data) {
     auto* self = static_cast<GuiTest*>(data);
-    if (Fl_Window* box = Fl::modal()) {
+    Fl_Window* box = Fl::modal();
+    if (box && (!box->label() || Application->Title != box->label())) {
+        // Not an error box (a popup menu): leave it.
+        SendKey(box, FL_Escape, "\x1b", 0);
+    } else if (box) {
         // Copy the box's text the way a user does, then dismiss it.
         Fl::copy("", 0, 1);
         SendKey(box, 'c', "\x03", FL_CTRL);

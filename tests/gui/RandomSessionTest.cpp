@@ -1,0 +1,189 @@
+// Long seeded sequences of what a person can do to the window: keys, pastes
+// of odd texts, clicks on every control, the spin buttons and the links, and
+// the error boxes that follow. After every step the window's invariants
+// must hold. NIMBREL_RANDOM_STEPS sets the length (default 3000) and
+// NIMBREL_RANDOM_SEED replays a failing run.
+#include "Form1Fixture.h"
+#include "IntText.h"
+#include "IpConversion.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t CharCount(const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// What the result shows after a step: the conversion of the inputs as they
+// are now, the empty text, or (after an error) what it showed before.
+template <class Convert>
+bool ResultIsExplained(const std::string& result, const std::string& before, Convert convert) {
+    if (result == before || result.empty()) return true;
+    try {
+        return result == convert();
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+class RandomSessionTest : public Form1Test {
+protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        // The links open through a stand-in that does nothing.
+        dir_ = fs::temp_directory_path() / ("nimbrel-random-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "xdg-open") << "#!/bin/sh\nexit 0\n";
+        fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
+        oldPath_ = std::getenv("PATH");
+        setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(dir_);
+        Form1Test::TearDown();
+    }
+
+    std::string RandomPaste(std::mt19937& random) {
+        switch (random() % 8) {
+        case 0:
+            return "";
+        case 1:
+            return std::string(10000, static_cast<char>('0' + random() % 10));
+        case 2:
+            return "\xFF";
+        case 3:
+            return "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
+        case 4:
+            return std::string("1\0"
+                               "2\r\n3\t4",
+                               8);
+        case 5:
+            return std::to_string(random() % 5000000000ULL);
+        case 6:
+            return "-" + std::to_string(random() % 300);
+        default: {
+            std::string bytes;
+            for (int i = 0, n = static_cast<int>(random() % 16); i < n; ++i)
+                bytes += static_cast<char>(random() % 256);
+            return bytes;
+        }
+        }
+    }
+
+    void RandomStep(std::mt19937& random) {
+        static const std::string typed = "0123456789012345678901234567890123456789abcxyzAZ+-. ,";
+        static const int keys[] = {FL_BackSpace, FL_Delete,   FL_Home,   FL_End,
+                                   FL_Left,      FL_Right,    FL_Up,     FL_Down,
+                                   FL_Enter,     FL_KP_Enter, FL_Escape, FL_Tab};
+        TControl* targets[] = {form->ip1,       form->ip2,     form->ip3,      form->ip4,
+                               form->SpecialIp, form->decimal, form->ip,       form->WEBLabel1,
+                               form->WEBLabel2, form->Label8,  form->GroupBox3};
+        const auto pick = random() % 100;
+        if (pick < 40) {
+            Type(std::string(1, typed[random() % typed.size()]));
+        } else if (pick < 70) {
+            const int key = keys[random() % std::size(keys)];
+            Key(key,
+                key == FL_BackSpace                     ? "\b"
+                : key == FL_Enter || key == FL_KP_Enter ? "\r"
+                                                        : "",
+                random() % 4 == 0 ? FL_SHIFT : 0);
+        } else if (pick < 80) {
+            Ctrl("acvxz"[random() % 5]);
+        } else if (pick < 88) {
+            Paste(RandomPaste(random));
+        } else if (pick < 96) {
+            TControl* target = targets[random() % std::size(targets)];
+            const int x =
+                target->FormLeft() +
+                static_cast<int>(random() % static_cast<unsigned>(std::max(target->Width, 1)));
+            const int y =
+                target->FormTop() +
+                static_cast<int>(random() % static_cast<unsigned>(std::max(target->Height, 1)));
+            Move(x, y);
+            Click(x, y, random() % 5 == 0 ? 3 : 1);
+        } else {
+            // A spin button, up or down.
+            TSpinEdit* spins[] = {form->ip1, form->ip2, form->ip3, form->ip4};
+            TSpinEdit* spin = spins[random() % 4];
+            Click(spin->FormLeft() + spin->Width - 4,
+                  spin->FormTop() + (random() % 2 ? 3 : spin->Height - 3));
+        }
+    }
+
+    void CheckInvariants(const std::string& specialBefore, const std::string& ipBefore,
+                         std::size_t boxesBefore) {
+        for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4})
+            ASSERT_LE(CharCount(octet->Text()), 3u) << octet->Name << " '" << octet->Text() << "'";
+        ASSERT_LE(CharCount(form->decimal->Text()), 10u);
+        const std::string special = form->SpecialIp->Text();
+        ASSERT_TRUE(ResultIsExplained(special, specialBefore,
+                                      [&] {
+                                          return IpToDecimal(form->ip1->Text(), form->ip2->Text(),
+                                                             form->ip3->Text(), form->ip4->Text());
+                                      }))
+            << "SpecialIp '" << special << "'";
+        const std::string ip = form->ip->Text();
+        ASSERT_TRUE(
+            ResultIsExplained(ip, ipBefore, [&] { return DecimalToIp(form->decimal->Text()); }))
+            << "ip '" << ip << "' for '" << form->decimal->Text() << "'";
+        const auto messages = ErrorMessages();
+        for (std::size_t i = boxesBefore; i < messages.size(); ++i) {
+            const std::string& m = messages[i];
+            const std::string tail = "' is not a valid integer value.";
+            ASSERT_TRUE(m.size() > tail.size() && m[0] == '\'' &&
+                        m.compare(m.size() - tail.size(), tail.size(), tail) == 0)
+                << "message [" << m << "] of " << errorBoxes[i].size() << " bytes: ["
+                << errorBoxes[i] << "]";
+            const std::string text = m.substr(1, m.size() - 1 - tail.size());
+            ASSERT_THROW(StrToInt64(text), EConvertError) << "reported '" << text << "'";
+        }
+        TWinControl* focused = Focused();
+        const bool allowed = focused == form->ip1 || focused == form->ip2 || focused == form->ip3 ||
+                             focused == form->ip4 || focused == form->SpecialIp ||
+                             focused == form->decimal || focused == form->ip;
+        ASSERT_TRUE(allowed) << (focused ? focused->Name : "nothing");
+        ASSERT_TRUE(HasNativeFocus(*focused)) << focused->Name;
+        ASSERT_TRUE(form->Visible());
+        ASSERT_EQ(Fl::modal(), nullptr) << "an error box stayed open";
+    }
+
+    fs::path dir_;
+    std::string oldPath_;
+};
+
+TEST_F(RandomSessionTest, NoSequenceBreaksTheWindow) {
+    const char* seedText = std::getenv("NIMBREL_RANDOM_SEED");
+    const char* stepsText = std::getenv("NIMBREL_RANDOM_STEPS");
+    const unsigned seed =
+        seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20261222u;
+    const long steps = stepsText ? std::strtol(stepsText, nullptr, 10) : 3000;
+    std::mt19937 random(seed); // NOLINT
+    for (long step = 0; step < steps; ++step) {
+        SCOPED_TRACE("replay with NIMBREL_RANDOM_SEED=" + std::to_string(seed) +
+                     ", failed at step " + std::to_string(step));
+        const std::string special = form->SpecialIp->Text();
+        const std::string ip = form->ip->Text();
+        const std::size_t boxes = errorBoxes.size();
+        RandomStep(random);
+        CheckInvariants(special, ip, boxes);
+        if (HasFatalFailure()) return;
+    }
+    RecordProperty("steps", std::to_string(steps));
+    std::printf("%ld steps run clean with seed %u, %zu error boxes\n", steps, seed,
+                errorBoxes.size());
+}
+
+} // namespace
