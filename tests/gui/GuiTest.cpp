@@ -1,6 +1,7 @@
 #include "GuiTest.h"
 
 #include <FL/Fl_Widget.H>
+#include <FL/x.H>
 
 #include <cstring>
 
@@ -55,6 +56,12 @@ void GuiTest::TearDown() {
 void GuiTest::ShowForm(TForm* form) {
     form_ = form;
     form_->Show();
+    // As on a desktop, the shown window has the X keyboard focus.
+    Fl_Window* window = Window();
+    while (!window->visible_r() || !fl_xid(window)) Fl::wait(0.01);
+    XSync(fl_display, False);
+    XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
+    XSync(fl_display, False);
     Pump();
 }
 

@@ -91,6 +91,7 @@ protected:
                                form->SpecialIp, form->decimal, form->ip,       form->WEBLabel1,
                                form->WEBLabel2, form->Label8,  form->GroupBox3};
         const auto pick = random() % 100;
+        lastAction_ = "step kind " + std::to_string(pick);
         if (pick < 40) {
             Type(std::string(1, typed[random() % typed.size()]));
         } else if (pick < 70) {
@@ -113,7 +114,9 @@ protected:
                 target->FormTop() +
                 static_cast<int>(random() % static_cast<unsigned>(std::max(target->Height, 1)));
             Move(x, y);
-            Click(x, y, random() % 5 == 0 ? 3 : 1);
+            const int button = random() % 5 == 0 ? 3 : 1;
+            lastAction_ = "click " + std::to_string(button) + " on " + target->Name;
+            Click(x, y, button);
         } else {
             // A spin button, up or down.
             TSpinEdit* spins[] = {form->ip1, form->ip2, form->ip3, form->ip4};
@@ -155,13 +158,14 @@ protected:
                              focused == form->ip4 || focused == form->SpecialIp ||
                              focused == form->decimal || focused == form->ip;
         ASSERT_TRUE(allowed) << (focused ? focused->Name : "nothing");
-        ASSERT_TRUE(HasNativeFocus(*focused)) << focused->Name;
+        ASSERT_TRUE(HasNativeFocus(*focused)) << focused->Name << " after " << lastAction_;
         ASSERT_TRUE(form->Visible());
         ASSERT_EQ(Fl::modal(), nullptr) << "an error box stayed open";
     }
 
     fs::path dir_;
     std::string oldPath_;
+    std::string lastAction_;
 };
 
 TEST_F(RandomSessionTest, NoSequenceBreaksTheWindow) {
