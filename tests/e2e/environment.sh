@@ -28,6 +28,7 @@ expect_eq "and still converts" "$(clipboard)" 201326592
 for _ in $(seq 1 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
 expect_eq "closing the window ends the program" "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo running || echo ended)" ended
 wait "$PROGRAM_PID" 2>/dev/null || true
+trap - EXIT
 rm -rf "$empty"
 
 # The X server goes away while the window is open: the process ends.
@@ -43,6 +44,6 @@ expect_eq "when the X server goes away the program ends" "$(kill -0 "$pid" 2>/de
 kill "$pid" 2>/dev/null || true
 export DISPLAY=$saved_display
 
-PROGRAM_PID=0
+trap - EXIT
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -17,7 +17,7 @@ expect_eq() { # WHAT ACTUAL EXPECTED
 start_program() {
     "$NIMBREL" "$@" &
     PROGRAM_PID=$!
-    trap 'kill $PROGRAM_PID 2>/dev/null || true' EXIT
+    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
     MAIN_WINDOW=$(timeout ${START_TIMEOUT:-10} xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
     [ -n "$MAIN_WINDOW" ] || { echo "FAIL: the window did not appear"; exit 1; }
     xdotool windowfocus --sync "$MAIN_WINDOW"
