@@ -8,13 +8,12 @@
 #include "Classes.h"
 #include "FormDescription.h"
 #include "Graphics.h"
+#include "NativeTypes.h" // the backend's: TNativeWidget, TNativeContainer
 
 #include <string>
 #include <variant>
 #include <vector>
 
-class Fl_Widget;
-class Fl_Group;
 class TWinControl;
 class TForm;
 
@@ -52,7 +51,7 @@ public:
     int FormLeft() const;
     int FormTop() const;
 
-    Fl_Widget* Widget() const { return widget_; }
+    TNativeWidget* Widget() const { return widget_; }
 
 protected:
     // Calls an event handler; an error that leaves it goes to the
@@ -62,7 +61,7 @@ protected:
     // Adds the native widget to the parent's container (backend).
     void AttachNative();
 
-    Fl_Widget* widget_ = nullptr; // owned; made by the derived class
+    TNativeWidget* widget_ = nullptr; // owned; made by the derived class
     TWinControl* parent_ = nullptr;
 };
 
@@ -97,7 +96,7 @@ public:
     // Gives the native focus to the control, without entering it.
     virtual void NativeFocus();
     // Where child controls' native widgets go.
-    virtual Fl_Group* Container() { return nullptr; }
+    virtual TNativeContainer* Container() { return nullptr; }
 
 private:
     friend class TControl;

@@ -46,47 +46,45 @@ void TEdit::DoEnter(TFocusReason reason) {
     if (reason != TFocusReason::Mouse) SelectAll();
 }
 
-void TEdit::KeyDown(const TKeyInput& input) {
-    WORD key = input.key;
-    const TShiftState shift = input.shift;
+TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
     StepKey(key, shift);
     Fire(OnKeyDown, this, key, shift);
-    if (key == 0) return;
+    if (key == 0) return TKeyDownResult::Done;
     if (key == VK_TAB && !shift.Ctrl && !shift.Alt) {
         if (TForm* form = Form()) form->SelectNext(this, !shift.Shift);
-        return;
+        return TKeyDownResult::Done;
     }
-    if (shift.Alt) return;
+    if (shift.Alt) return TKeyDownResult::Done;
     if (shift.Ctrl) {
-        if (key == 'A' && !shift.Shift)
-            SelectAll();
-        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift)
-            CopyToClipboard();
-        else if (key == 'V' && !shift.Shift)
-            PasteFromClipboard();
-        else if (key == 'X' && !shift.Shift)
-            CutToClipboard();
-        else if (MovesOrDeletes(key) || key == VK_BACK)
-            NativeKey();
+        if (MovesOrDeletes(key) || key == VK_BACK) return TKeyDownResult::Native;
+        if (key == 'A' && !shift.Shift) SelectAll();
+        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift) CopyToClipboard();
+        else if (key == 'V' && !shift.Shift) PasteFromClipboard();
+        else if (key == 'X' && !shift.Shift) CutToClipboard();
         // Other Ctrl combinations, undo among them, do nothing.
-        SyncChange();
-        return;
+        return TKeyDownResult::Done;
     }
-    if (shift.Shift && key == VK_INSERT) return PasteFromClipboard();
-    if (shift.Shift && key == VK_DELETE) return CutToClipboard();
-    if (key == VK_BACK || key == VK_RETURN || key == VK_ESCAPE) {
-        char ch = static_cast<char>(key);
-        if (TypedChar(ch) && ch == VK_BACK)
-            NativeKey();
-        else if (ch != 0 && ch != VK_RETURN && ch != VK_ESCAPE)
-            InsertTyped(Utf8OfCharCode(static_cast<unsigned char>(ch)));
-    } else if (IsTypedText(input.text)) {
-        const char code = CharCodeOf(input.text);
-        char ch = code;
-        if (TypedChar(ch))
-            InsertTyped(ch == code ? input.text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
-    } else if (MovesOrDeletes(key)) {
-        NativeKey();
+    if (shift.Shift && key == VK_INSERT) {
+        PasteFromClipboard();
+        return TKeyDownResult::Done;
+    }
+    if (shift.Shift && key == VK_DELETE) {
+        CutToClipboard();
+        return TKeyDownResult::Done;
+    }
+    return MovesOrDeletes(key) ? TKeyDownResult::Native : TKeyDownResult::Typed;
+}
+
+void TEdit::KeyPress(const std::string& text) {
+    if (text.empty()) return;
+    const auto first = static_cast<unsigned char>(text[0]);
+    const char code = first < 0x20 ? static_cast<char>(first) : CharCodeOf(text);
+    char ch = code;
+    if (!TypedChar(ch)) return;
+    if (ch == VK_BACK) {
+        if (!readOnly_) NativeBackspace();
+    } else if (static_cast<unsigned char>(ch) >= 0x20) {
+        InsertTyped(ch == code ? text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
     }
     SyncChange();
 }

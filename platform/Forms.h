@@ -42,7 +42,7 @@ public:
 
     bool SetProperty(const TPropertyDesc& property) override;
     void Loaded() override;
-    Fl_Group* Container() override;
+    TNativeContainer* Container() override;
 
 protected:
     // Builds the form's controls from its window description.

@@ -19,7 +19,7 @@ public:
     void Loaded() override;
 
 protected:
-    TLabel(TComponent* owner, Fl_Widget* widget);
+    TLabel(TComponent* owner, TNativeWidget* widget);
 };
 
 // A frame with a caption, holding controls placed relative to its top-left.
@@ -30,7 +30,7 @@ public:
     std::string Caption;
     bool SetProperty(const TPropertyDesc& property) override;
     void Loaded() override;
-    Fl_Group* Container() override;
+    TNativeContainer* Container() override;
 };
 
 // What the backend reports of one key press.
@@ -71,8 +71,12 @@ public:
     void DoEnter(TFocusReason reason) override;
     void NativeFocus() override;
 
-    // Called by the backend for input it received.
-    void KeyDown(const TKeyInput& input);
+    // Called by the backend for input it received. A key press comes as its
+    // key-down, then (if KeyDown says so) as the character it types.
+    enum class TKeyDownResult { Done, Native, Typed };
+    TKeyDownResult KeyDown(WORD key, TShiftState shift);
+    // A typed character, UTF-8; Backspace, Enter and Escape as codes 8, 13, 27.
+    void KeyPress(const std::string& text);
     void Paste(const std::string& raw);
     void ContextMenu();
     // Raises OnChange if the text changed since it was last seen.
@@ -84,7 +88,7 @@ public:
     void ClearSelection();
 
 protected:
-    TEdit(TComponent* owner, TEditWidget* input, Fl_Widget* outer);
+    TEdit(TComponent* owner, TEditWidget* input, TNativeWidget* outer);
     // The text the description gives; raises no event.
     void SetInitialText(const std::string& text);
     // The spin box steps here before OnKeyDown.
@@ -99,7 +103,7 @@ private:
 
     // Backend: the native edit.
     void SetNativeText(const std::string& text); // no event; caret to the start
-    void NativeKey();                            // the native edit handles the current key
+    void NativeBackspace();                      // the native edit deletes as Backspace does
     void ReplaceSelection(const std::string& text);
     bool ClipboardHasText() const;
     struct TMenuChoice {

@@ -96,7 +96,7 @@ private:
 
 TLabel::TLabel(TComponent* owner) : TLabel(owner, nullptr) {}
 
-TLabel::TLabel(TComponent* owner, Fl_Widget* widget) : TControl(owner) {
+TLabel::TLabel(TComponent* owner, TNativeWidget* widget) : TControl(owner) {
     widget_ = widget ? widget : MakeWidget<TLabelWidget>(*this);
 }
 
@@ -139,6 +139,6 @@ void TGroupBox::Loaded() {
     TControl::Loaded();
 }
 
-Fl_Group* TGroupBox::Container() {
+TNativeContainer* TGroupBox::Container() {
     return static_cast<Fl_Group*>(widget_);
 }

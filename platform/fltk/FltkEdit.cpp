@@ -1,10 +1,12 @@
 #include "FltkEdit.h"
 
 #include "FltkLook.h"
+#include "EditText.h"
 #include "Forms.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <vector>
@@ -18,10 +20,26 @@ TEditWidget::TEditWidget(TEdit& edit) : Fl_Input(0, 0, 0, 0), edit_(edit) {
 
 int TEditWidget::handle(int event) {
     switch (event) {
-    case FL_KEYBOARD:
-        edit_.KeyDown(CurrentKeyInput());
+    case FL_KEYBOARD: {
+        const TKeyInput input = CurrentKeyInput();
+        switch (edit_.KeyDown(input.key, input.shift)) {
+        case TEdit::TKeyDownResult::Native:
+            DefaultKey();
+            if (position() != mark()) copy(0);
+            break;
+        case TEdit::TKeyDownResult::Typed:
+            if (input.key == VK_BACK || input.key == VK_RETURN || input.key == VK_ESCAPE)
+                edit_.KeyPress(std::string(1, static_cast<char>(input.key)));
+            else if (IsTypedText(input.text))
+                edit_.KeyPress(input.text);
+            break;
+        case TEdit::TKeyDownResult::Done:
+            break;
+        }
+        edit_.SyncChange();
         // Keys never reach the groups: FLTK's own navigation stays off.
         return 1;
+    }
     case FL_KEYUP:
         return 1;
     case FL_SHORTCUT:
@@ -46,7 +64,7 @@ int TEditWidget::handle(int event) {
 
 TEdit::TEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr) {}
 
-TEdit::TEdit(TComponent* owner, TEditWidget* input, Fl_Widget* outer) : TWinControl(owner) {
+TEdit::TEdit(TComponent* owner, TEditWidget* input, TNativeWidget* outer) : TWinControl(owner) {
     TabStop = true;
     Color = clWindow;
     input_ = input ? input : MakeWidget<TEditWidget>(*this);
@@ -88,10 +106,18 @@ void TEdit::ReplaceSelection(const std::string& text) {
     input_->replace(input_->position(), input_->mark(), text.data(), static_cast<int>(text.size()));
 }
 
-void TEdit::NativeKey() {
-    input_->DefaultKey();
-    if (SelLength() > 0) input_->copy(0);
+void TEditWidget::Backspace() {
+    if (position() != mark()) {
+        cut();
+    } else if (position() > 0) {
+        // Back over one whole character.
+        const char* text = value();
+        const char* previous = fl_utf8back(text + position() - 1, text, text + size());
+        cut(static_cast<int>(previous - text), position());
+    }
 }
+
+void TEdit::NativeBackspace() { input_->Backspace(); }
 
 void TEdit::NativeFocus() {
     input_->take_focus();

@@ -11,6 +11,8 @@ public:
     int handle(int event) override;
     // FLTK's own handling of the current key (moving, selecting, deleting).
     void DefaultKey() { Fl_Input::handle(FL_KEYBOARD); }
+    // A Backspace as FLTK does it, whatever the current key.
+    void Backspace();
 
 private:
     TEdit& edit_;

@@ -94,7 +94,7 @@ void TForm::Loaded() {
     if (!Sizeable) window_->size_range(ClientWidth, ClientHeight, ClientWidth, ClientHeight);
 }
 
-Fl_Group* TForm::Container() {
+TNativeContainer* TForm::Container() {
     return window_;
 }
 

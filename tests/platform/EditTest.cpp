@@ -188,6 +188,15 @@ TEST_F(EditTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
     EXPECT_EQ(Focused()->Name, "e2");
 }
 
+TEST_F(EditTest, BackspaceDeletesAWholeCharacter) {
+    auto& e1 = Control<TEdit>("e1");
+    Paste("a\xC3\xA9\xE2\x82\xAC");
+    Key(FL_BackSpace, "\b");
+    EXPECT_EQ(e1.Text(), "a\xC3\xA9");
+    Key(FL_BackSpace, "\b");
+    EXPECT_EQ(e1.Text(), "a");
+}
+
 TEST_F(EditTest, InvalidUtf8IsNeverHandedToTheToolkit) {
     auto& e1 = Control<TEdit>("e1");
     Paste("\xFF");
