@@ -8,6 +8,7 @@ class TSpinButtons;
 class TSpinEdit : public TEdit {
 public:
     explicit TSpinEdit(TComponent* owner);
+    ~TSpinEdit() override;
     const char* ClassName() const override { return "TSpinEdit"; }
 
     int MinValue = 0;

@@ -32,6 +32,19 @@ need_packages() {
              "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"; }
 }
 
+# need_i386: lets apt-get install 32-bit (i386) packages, as Wine's need.
+need_i386() {
+    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Adding the i386 architecture for 32-bit Wine" >&2
+    "${sudo[@]}" dpkg --add-architecture i386 && "${sudo[@]}" apt-get update -q
+}
+
+# What the Windows build and its tests under Wine need.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev libgtest-dev
+    icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils)
+
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin)
 

@@ -89,6 +89,9 @@ TSpinEdit::TSpinEdit(TComponent* owner)
     widget_ = group;
 }
 
+// The buttons are widgets of the spin box's group, which deletes them.
+TSpinEdit::~TSpinEdit() = default;
+
 void TSpinEdit::Loaded() {
     TEdit::Loaded();
     const int x = FormLeft(), y = FormTop();

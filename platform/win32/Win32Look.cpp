@@ -1,0 +1,112 @@
+#include "Win32Look.h"
+
+#include "Spin.h"
+#include "StdCtrls.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <tuple>
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+std::string WindowText(HWND window) {
+    const int n = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    GetWindowTextW(window, text.data(), n + 1);
+    text.resize(static_cast<std::size_t>(n));
+    return Utf8(text);
+}
+
+HFONT FontHandle(const TFont& font) {
+    static std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts;
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold, font.Underline);
+    const auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    HFONT handle = CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
+                               font.Underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                               Wide(font.Name).c_str());
+    return fonts[key] = handle;
+}
+
+COLORREF ColorRef(TColor color) {
+    const TRGB rgb = ColorToRGB(color);
+    return RGB(rgb.r, rgb.g, rgb.b);
+}
+
+HBRUSH ColorBrush(TColor color) {
+    static std::map<TColor, HBRUSH> brushes;
+    const auto it = brushes.find(color);
+    if (it != brushes.end()) return it->second;
+    return brushes[color] = CreateSolidBrush(ColorRef(color));
+}
+
+void BindControl(HWND window, TControl* control) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+}
+
+TControl* ControlOf(HWND window) {
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void Subclass(HWND window, WNDPROC procedure) {
+    const auto original = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    SetPropW(window, L"NimbrelOriginalProc", reinterpret_cast<HANDLE>(original));
+}
+
+LRESULT CallOriginal(HWND window, UINT message, WPARAM w, LPARAM l) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(window, L"NimbrelOriginalProc"));
+    return CallWindowProcW(original, window, message, w, l);
+}
+
+bool HandleChildMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+    switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+        TControl* control = ControlOf(reinterpret_cast<HWND>(l));
+        if (!control) return false;
+        auto* dc = reinterpret_cast<HDC>(w);
+        SetTextColor(dc, ColorRef(control->Font.Color));
+        SetBkColor(dc, ColorRef(control->Color));
+        result = reinterpret_cast<LRESULT>(ColorBrush(control->Color));
+        return true;
+    }
+    case WM_COMMAND:
+        if (HIWORD(w) == EN_CHANGE)
+            if (auto* edit = dynamic_cast<TEdit*>(ControlOf(reinterpret_cast<HWND>(l)))) {
+                edit->SyncChange();
+                result = 0;
+                return true;
+            }
+        return false;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(l);
+        if (header->code != static_cast<UINT>(UDN_DELTAPOS)) return false;
+        auto* spin = dynamic_cast<TSpinEdit*>(ControlOf(header->hwndFrom));
+        if (!spin) return false;
+        const auto* delta = reinterpret_cast<const NMUPDOWN*>(l);
+        spin->ButtonStep(delta->iDelta > 0 ? +1 : -1);
+        result = TRUE; // the buttons keep no position of their own
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,14 @@
+// How the Win32 backend makes the windows of its controls.
+#pragma once
+
+#include "Controls.h"
+
+#include <windows.h>
+
+class TEdit;
+
+// Makes the window of a control inside PARENT.
+HWND CreateNativeWindow(TControl& control, HWND parent);
+// Give an edit's and a link's window their behaviour.
+HWND CreateEditWindow(TEdit& edit, HWND window);
+HWND CreateLinkWindow(HWND window);

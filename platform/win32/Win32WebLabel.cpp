@@ -1,0 +1,83 @@
+// The hyperlink label's native side: pointer tracking, clicks and cursors,
+// and the shell's open request.
+#include "WebLabel.h"
+#include "Win32Look.h"
+#include "Win32Native.h"
+
+#include <shellapi.h>
+
+namespace {
+
+bool Inside(HWND window, LPARAM l) {
+    RECT area;
+    GetClientRect(window, &area);
+    const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+    return PtInRect(&area, at) != 0;
+}
+
+LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* link = dynamic_cast<TWEBLabel*>(ControlOf(window));
+    if (!link) return CallOriginal(window, message, w, l);
+    switch (message) {
+    case WM_SETCURSOR:
+        if (link->HandCursor) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_MOUSEMOVE: {
+        const bool inside = Inside(window, l);
+        if (inside && !link->PointerInside()) {
+            link->MouseEnter();
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+            TrackMouseEvent(&track);
+        } else if (!inside && link->PointerInside()) {
+            link->MouseLeave();
+        }
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        if (GetCapture() != window && link->PointerInside()) link->MouseLeave();
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetCapture(window);
+        link->MouseDown(1);
+        return 0;
+    case WM_LBUTTONUP:
+        ReleaseCapture();
+        if (!Inside(window, l) && link->PointerInside()) link->MouseLeave();
+        link->MouseUp(1);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+        return 0;
+    default:
+        break;
+    }
+    return CallOriginal(window, message, w, l);
+}
+
+} // namespace
+
+HWND CreateLinkWindow(HWND window) {
+    Subclass(window, LinkProc);
+    return window;
+}
+
+TWEBLabel::TWEBLabel(TComponent* owner) : TLabel(owner, nullptr) {}
+
+void TWEBLabel::Loaded() {
+    Font.Color = LinkColor;
+    TLabel::Loaded();
+}
+
+void TWEBLabel::SetCursor(bool busy) {
+    ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : (inside_ && HandCursor ? IDC_HAND : IDC_ARROW)));
+}
+
+bool OpenAddress(const std::string& address) {
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(MainWindow(), "open", address.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED));
+    return result > 32;
+}
