@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() {
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (widget_) DestroyNative();
+}
+
 TForm* TControl::Form() {
     TControl* c = this;
     while (c->parent_)

@@ -58,8 +58,9 @@ protected:
     // application's error report and the program goes on.
     template <class Handler, class... Args> void Fire(const Handler& handler, Args&&... args);
     static void ReportException();
-    // Adds the native widget to the parent's container (backend).
+    // Backend: adds the native widget to the parent's container; destroys it.
     void AttachNative();
+    void DestroyNative();
 
     TNativeWidget* widget_ = nullptr; // owned; made by the derived class
     TWinControl* parent_ = nullptr;

@@ -57,10 +57,14 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
     if (shift.Alt) return TKeyDownResult::Done;
     if (shift.Ctrl) {
         if (MovesOrDeletes(key) || key == VK_BACK) return TKeyDownResult::Native;
-        if (key == 'A' && !shift.Shift) SelectAll();
-        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift) CopyToClipboard();
-        else if (key == 'V' && !shift.Shift) PasteFromClipboard();
-        else if (key == 'X' && !shift.Shift) CutToClipboard();
+        if (key == 'A' && !shift.Shift)
+            SelectAll();
+        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift)
+            CopyToClipboard();
+        else if (key == 'V' && !shift.Shift)
+            PasteFromClipboard();
+        else if (key == 'X' && !shift.Shift)
+            CutToClipboard();
         // Other Ctrl combinations, undo among them, do nothing.
         return TKeyDownResult::Done;
     }

@@ -90,6 +90,21 @@ bool TForm::SetProperty(const TPropertyDesc& p) {
     return true;
 }
 
+namespace {
+
+TApplication applicationObject;
+
+} // namespace
+
+TApplication* Application = &applicationObject;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
+    icon_ = png;
+    iconSize_ = size;
+}
+
 void TApplication::ShowException(const std::string& message) {
     TForm* form = mainForm_;
     ShowMessageBox(Title, ErrorBoxText(message));

@@ -9,17 +9,9 @@
 
 #include <algorithm>
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
-
-TControl::~TControl() {
-    if (parent_) {
-        auto& siblings = parent_->controls_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    if (widget_) {
-        if (widget_->parent()) widget_->parent()->remove(widget_);
-        delete widget_;
-    }
+void TControl::DestroyNative() {
+    if (widget_->parent()) widget_->parent()->remove(widget_);
+    delete widget_;
 }
 
 void TControl::AttachNative() {

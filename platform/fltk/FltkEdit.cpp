@@ -1,7 +1,7 @@
 #include "FltkEdit.h"
 
-#include "FltkLook.h"
 #include "EditText.h"
+#include "FltkLook.h"
 #include "Forms.h"
 
 #include <FL/Fl.H>
@@ -117,7 +117,9 @@ void TEditWidget::Backspace() {
     }
 }
 
-void TEdit::NativeBackspace() { input_->Backspace(); }
+void TEdit::NativeBackspace() {
+    input_->Backspace();
+}
 
 void TEdit::NativeFocus() {
     input_->take_focus();

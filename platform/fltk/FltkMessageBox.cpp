@@ -18,8 +18,6 @@
 
 namespace {
 
-TApplication applicationObject;
-
 // A modal box with the stop icon, the message and an OK button. Enter,
 // Space and Escape dismiss it; Ctrl+C copies its text.
 class TMessageBoxWindow : public Fl_Window {
@@ -113,26 +111,12 @@ void FatalError(const char* format, ...) {
 
 } // namespace
 
-TApplication* Application = &applicationObject;
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication() {
-    while (!Components().empty())
-        delete Components().back();
-}
-
 void TApplication::Initialize() {
     Fl::fatal = FatalError;
     fl_open_display();
     // Programs started from here (the link opener) do not inherit the display.
     fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
     Fl::visible_focus(0);
-}
-
-void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
-    icon_ = png;
-    iconSize_ = size;
 }
 
 void TApplication::Run() {

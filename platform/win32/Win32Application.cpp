@@ -10,8 +10,6 @@
 
 namespace {
 
-TApplication applicationObject;
-
 // The text that Ctrl+C in the open box copies.
 std::wstring boxClipboardText;
 HHOOK boxHook = nullptr;
@@ -56,23 +54,9 @@ std::wstring WindowsLines(const std::string& text) {
 
 } // namespace
 
-TApplication* Application = &applicationObject;
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication() {
-    while (!Components().empty()) delete Components().back();
-}
-
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-}
-
-// The window's icon is the program's MAINICON resource.
-void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
-    icon_ = png;
-    iconSize_ = size;
 }
 
 void TApplication::Run() {

@@ -7,17 +7,9 @@
 
 #include <algorithm>
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
-
-TControl::~TControl() {
-    if (parent_) {
-        auto& siblings = parent_->controls_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    if (widget_) {
-        BindControl(widget_, nullptr);
-        DestroyWindow(widget_);
-    }
+void TControl::DestroyNative() {
+    BindControl(widget_, nullptr);
+    DestroyWindow(widget_);
 }
 
 void TControl::AttachNative() {
@@ -57,10 +49,11 @@ LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 HWND CreateNativeWindow(TControl& control, HWND parent) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     auto make = [&](const wchar_t* cls, DWORD style, DWORD exStyle = 0) {
-        return CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent, nullptr,
-                               instance, nullptr);
+        return CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                               nullptr, instance, nullptr);
     };
-    if (dynamic_cast<TWEBLabel*>(&control)) return CreateLinkWindow(make(L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP));
+    if (dynamic_cast<TWEBLabel*>(&control))
+        return CreateLinkWindow(make(L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP));
     if (auto* label = dynamic_cast<TLabel*>(&control))
         return make(L"STATIC", SS_NOPREFIX | (label->WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
     if (dynamic_cast<TGroupBox*>(&control)) {
@@ -68,7 +61,8 @@ HWND CreateNativeWindow(TControl& control, HWND parent) {
         Subclass(box, GroupBoxProc);
         return box;
     }
-    if (auto* edit = dynamic_cast<TEdit*>(&control)) return CreateEditWindow(*edit, make(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
+    if (auto* edit = dynamic_cast<TEdit*>(&control))
+        return CreateEditWindow(*edit, make(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
     return make(L"STATIC", 0);
 }
 
@@ -76,13 +70,17 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 TLabel::TLabel(TComponent* owner, TNativeWidget*) : TControl(owner) {}
 
 bool TLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption") Caption = PropertyText(p);
-    else if (p.name == "AutoSize") AutoSize = PropertyBool(p);
+    if (p.name == "Caption")
+        Caption = PropertyText(p);
+    else if (p.name == "AutoSize")
+        AutoSize = PropertyBool(p);
     else if (p.name == "WordWrap") {
         WordWrap = PropertyBool(p);
-        LONG_PTR style = GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+        LONG_PTR style =
+            GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
         SetWindowLongPtrW(widget_, GWL_STYLE, style | (WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-    } else return TControl::SetProperty(p);
+    } else
+        return TControl::SetProperty(p);
     return true;
 }
 
@@ -105,8 +103,10 @@ void TLabel::Loaded() {
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {}
 
 bool TGroupBox::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption") Caption = PropertyText(p);
-    else return TWinControl::SetProperty(p);
+    if (p.name == "Caption")
+        Caption = PropertyText(p);
+    else
+        return TWinControl::SetProperty(p);
     return true;
 }
 
@@ -115,4 +115,6 @@ void TGroupBox::Loaded() {
     TControl::Loaded();
 }
 
-TNativeContainer* TGroupBox::Container() { return widget_; }
+TNativeContainer* TGroupBox::Container() {
+    return widget_;
+}

@@ -45,16 +45,23 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         switch (edit->KeyDown(static_cast<WORD>(w), ShiftNow())) {
-        case TEdit::TKeyDownResult::Native: CallOriginal(window, message, w, l); break;
-        case TEdit::TKeyDownResult::Done: DropPendingCharacters(window); break;
-        case TEdit::TKeyDownResult::Typed: break; // its WM_CHAR follows
+        case TEdit::TKeyDownResult::Native:
+            CallOriginal(window, message, w, l);
+            break;
+        case TEdit::TKeyDownResult::Done:
+            DropPendingCharacters(window);
+            break;
+        case TEdit::TKeyDownResult::Typed:
+            break; // its WM_CHAR follows
         }
         if (IsWindow(window)) edit->SyncChange();
         return 0;
     case WM_CHAR: {
         const auto c = static_cast<wchar_t>(w);
-        if (c == VK_BACK || c == VK_RETURN || c == VK_ESCAPE) edit->KeyPress(std::string(1, static_cast<char>(c)));
-        else if (c >= 0x20 && (c < 0xD800 || c > 0xDFFF)) edit->KeyPress(Utf8(std::wstring(1, c)));
+        if (c == VK_BACK || c == VK_RETURN || c == VK_ESCAPE)
+            edit->KeyPress(std::string(1, static_cast<char>(c)));
+        else if (c >= 0x20 && (c < 0xD800 || c > 0xDFFF))
+            edit->KeyPress(Utf8(std::wstring(1, c)));
         return 0;
     }
     case WM_SYSCHAR:
@@ -104,14 +111,19 @@ HWND CreateEditWindow(TEdit&, HWND window) {
 
 TEdit::TEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr) {}
 
-TEdit::TEdit(TComponent* owner, TEditWidget*, TNativeWidget*) : TWinControl(owner), input_(nullptr) {
+TEdit::TEdit(TComponent* owner, TEditWidget*, TNativeWidget*)
+    : TWinControl(owner), input_(nullptr) {
     TabStop = true;
     Color = clWindow;
 }
 
-std::string TEdit::Text() const { return WindowText(widget_); }
+std::string TEdit::Text() const {
+    return WindowText(widget_);
+}
 
-void TEdit::SetNativeText(const std::string& text) { SetWindowTextW(widget_, Wide(text).c_str()); }
+void TEdit::SetNativeText(const std::string& text) {
+    SetWindowTextW(widget_, Wide(text).c_str());
+}
 
 void TEdit::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
@@ -120,29 +132,39 @@ void TEdit::SetReadOnly(bool readOnly) {
 
 int TEdit::SelStart() const {
     DWORD start = 0, end = 0;
-    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     return Utf8Offset(widget_, static_cast<int>(start));
 }
 
 int TEdit::SelLength() const {
     DWORD start = 0, end = 0;
-    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return Utf8Offset(widget_, static_cast<int>(end)) - Utf8Offset(widget_, static_cast<int>(start));
+    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return Utf8Offset(widget_, static_cast<int>(end)) -
+           Utf8Offset(widget_, static_cast<int>(start));
 }
 
 std::string TEdit::SelText() const {
-    return Text().substr(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()));
+    return Text().substr(static_cast<std::size_t>(SelStart()),
+                         static_cast<std::size_t>(SelLength()));
 }
 
-void TEdit::SelectAll() { SendMessageW(widget_, EM_SETSEL, 0, -1); }
+void TEdit::SelectAll() {
+    SendMessageW(widget_, EM_SETSEL, 0, -1);
+}
 
 void TEdit::ReplaceSelection(const std::string& text) {
     CallOriginal(widget_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
-void TEdit::NativeBackspace() { CallOriginal(widget_, WM_CHAR, VK_BACK, 0); }
+void TEdit::NativeBackspace() {
+    CallOriginal(widget_, WM_CHAR, VK_BACK, 0);
+}
 
-void TEdit::NativeFocus() { ::SetFocus(widget_); }
+void TEdit::NativeFocus() {
+    ::SetFocus(widget_);
+}
 
 void TEdit::CopyToClipboard() {
     if (SelLength() > 0) CallOriginal(widget_, WM_COPY, 0, 0);
@@ -152,7 +174,9 @@ void TEdit::PasteFromClipboard() {
     if (!readOnly_) Paste(ClipboardText(widget_));
 }
 
-bool TEdit::ClipboardHasText() const { return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0; }
+bool TEdit::ClipboardHasText() const {
+    return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
+}
 
 int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
     HMENU menu = CreatePopupMenu();
@@ -163,10 +187,12 @@ int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
     }
     POINT at{};
     GetCursorPos(&at);
-    const int picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
-                                      widget_, nullptr);
+    const int picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
+                                      at.y, 0, widget_, nullptr);
     DestroyMenu(menu);
     return picked - 1;
 }
 
-void TEdit::Loaded() { TControl::Loaded(); }
+void TEdit::Loaded() {
+    TControl::Loaded();
+}

@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "Win32Look.h"
 
+// The form's window is a plain HWND; the form keeps no other native object.
 class TFormWindow {};
 
 namespace {
@@ -76,7 +77,8 @@ TForm::~TForm() {
     Application->FormDestroyed(this);
     active_ = nullptr;
     ShowWindow(widget_, SW_HIDE);
-    while (!Components().empty()) delete Components().back();
+    while (!Components().empty())
+        delete Components().back();
 }
 
 void TForm::Loaded() {
@@ -89,18 +91,25 @@ void TForm::Loaded() {
     SetWindowTextW(widget_, Wide(Caption).c_str());
 }
 
-TNativeContainer* TForm::Container() { return widget_; }
+TNativeContainer* TForm::Container() {
+    return widget_;
+}
 
 void TForm::Show() {
     ShowWindow(widget_, SW_SHOW);
     UpdateWindow(widget_);
     if (!active_)
-        if (TWinControl* first = FindNextControl(nullptr, true)) FocusControl(first, TFocusReason::Code);
+        if (TWinControl* first = FindNextControl(nullptr, true))
+            FocusControl(first, TFocusReason::Code);
 }
 
-void TForm::Close() { ShowWindow(widget_, SW_HIDE); }
+void TForm::Close() {
+    ShowWindow(widget_, SW_HIDE);
+}
 
-bool TForm::Visible() const { return IsWindowVisible(widget_) != 0; }
+bool TForm::Visible() const {
+    return IsWindowVisible(widget_) != 0;
+}
 
 HWND MainWindow() {
     TForm* form = Application->MainForm();

@@ -12,7 +12,8 @@ public:
 
 constexpr int kButtonWidth = 15;
 
-TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr), buttons_(new TSpinButtons) {}
+TSpinEdit::TSpinEdit(TComponent* owner)
+    : TEdit(owner, nullptr, nullptr), buttons_(new TSpinButtons) {}
 
 TSpinEdit::~TSpinEdit() {
     if (buttons_->window) DestroyWindow(buttons_->window);
@@ -22,8 +23,9 @@ TSpinEdit::~TSpinEdit() {
 void TSpinEdit::Loaded() {
     TEdit::Loaded();
     if (!buttons_->window) {
-        buttons_->window = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                           GetParent(widget_), nullptr, GetModuleHandleW(nullptr), nullptr);
+        buttons_->window =
+            CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                            GetParent(widget_), nullptr, GetModuleHandleW(nullptr), nullptr);
         BindControl(buttons_->window, this);
         SendMessageW(buttons_->window, UDM_SETRANGE32, 0, 100);
         SendMessageW(buttons_->window, UDM_SETPOS32, 0, 50);

@@ -73,7 +73,8 @@ void TWEBLabel::Loaded() {
 }
 
 void TWEBLabel::SetCursor(bool busy) {
-    ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : (inside_ && HandCursor ? IDC_HAND : IDC_ARROW)));
+    ::SetCursor(
+        LoadCursorW(nullptr, busy ? IDC_WAIT : (inside_ && HandCursor ? IDC_HAND : IDC_ARROW)));
 }
 
 bool OpenAddress(const std::string& address) {

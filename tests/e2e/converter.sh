@@ -25,8 +25,10 @@ expect_eq "the dotted quad of 3232235777 is copied from the result" "$(clipboard
 # An error: empty the first octet, then edit the second.
 keys Return Tab BackSpace Tab
 type_text 5
-BOX=$(timeout 5 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
+BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
 expect_eq "an error box titled Nimbrel opens" "$([ -n "$BOX" ] && echo open)" open
+[ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
+settle
 clear_clipboard
 keys ctrl+c
 expect_eq "the box copies its text" "$(clipboard)" "---------------------------
@@ -37,10 +39,15 @@ Nimbrel
 OK
 ---------------------------"
 keys Return
-sleep 0.3
+for _ in $(seq 1 50); do
+    [ "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" -eq 0 ] && break
+    sleep 0.1
+done
 expect_eq "Enter dismisses the box" "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" 0
 expect_eq "the program goes on" "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo running)" running
 
+xdotool windowfocus --sync "$MAIN_WINDOW"
+settle
 # The focus is back in the second octet (it holds 5): fill the first and
 # convert again.
 keys shift+Tab

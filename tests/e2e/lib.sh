@@ -4,6 +4,11 @@
 set -euo pipefail
 
 NIMBREL=${1:?usage: $0 PATH-TO-NIMBREL}
+# What starts the program (under Wine: "timeout 250 wine"), how long its
+# window may take to appear, and how long input takes to be handled.
+read -r -a LAUNCHER <<<"${NIMBREL_LAUNCHER:-}"
+START_TIMEOUT=${START_TIMEOUT:-10}
+SETTLE=${SETTLE:-0.15}
 failures=0
 checks=0
 
@@ -15,20 +20,21 @@ expect_eq() { # WHAT ACTUAL EXPECTED
 }
 
 start_program() {
-    "$NIMBREL" "$@" &
+    "${LAUNCHER[@]}" "$NIMBREL" "$@" &
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
-    MAIN_WINDOW=$(timeout ${START_TIMEOUT:-10} xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
+    MAIN_WINDOW=$(timeout "$START_TIMEOUT" xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
     [ -n "$MAIN_WINDOW" ] || { echo "FAIL: the window did not appear"; exit 1; }
     xdotool windowfocus --sync "$MAIN_WINDOW"
     settle
 }
 
-settle() { sleep 0.15; }
+settle() { sleep "$SETTLE"; }
 
 keys() { xdotool key --delay 20 "$@"; settle; }
 type_text() { xdotool type --delay 20 "$1"; settle; }
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+# Windows programs end their lines with CR LF.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
 clear_clipboard() { printf '' | xclip -i -selection clipboard; sleep 0.05; }
 
 finish() {

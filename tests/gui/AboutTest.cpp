@@ -1,15 +1,12 @@
 // The About panel's links, with a stand-in opener first on PATH that records
 // the arguments it was started with.
 #include "Form1Fixture.h"
+#include "StandInOpener.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -18,51 +15,18 @@ namespace fs = std::filesystem;
 
 class AboutTest : public Form1Test {
 protected:
-    void SetUp() override {
-        Form1Test::SetUp();
-        dir_ = fs::temp_directory_path() / ("nimbrel-opener-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        log_ = dir_ / "opened";
-        fs::remove(log_);
-        std::ofstream script(dir_ / "xdg-open");
-        // One line per start: the count of arguments, then each in brackets.
-        script << "#!/bin/sh\n{ printf '%s' \"$#\"; for a in \"$@\"; do printf ' [%s]' \"$a\"; "
-                  "done; echo; } >> '"
-               << log_.string() << "'\n";
-        script.close();
-        fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
-        oldPath_ = std::getenv("PATH");
-        setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
-        Form1Test::TearDown();
-    }
-    // The opener's record, once it has had time to run.
-    std::string Opened(bool expectSomething = true) {
-        for (int i = 0; i < (expectSomething ? 200 : 30); ++i) {
-            if (expectSomething && fs::exists(log_) && fs::file_size(log_) > 0) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(log_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Opened(bool expectSomething = true) { return opener.Record(expectSomething); }
     int MidX(TControl& c) { return c.FormLeft() + c.Width / 2; }
     int MidY(TControl& c) { return c.FormTop() + c.Height / 2; }
 
-    fs::path dir_, log_;
-    std::string oldPath_;
+    StandInOpener opener;
 };
 
 TEST_F(AboutTest, AClickOnALinkOpensItsAddressOnce) {
     Move(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
     Click(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
     EXPECT_EQ(Opened(), "1 [https://nimbrel.example.org/]\n");
-    fs::remove(log_);
+    opener.Clear();
     Move(MidX(*form->WEBLabel2), MidY(*form->WEBLabel2));
     Click(MidX(*form->WEBLabel2), MidY(*form->WEBLabel2));
     EXPECT_EQ(Opened(), "1 [mailto:nimbrel@example.org]\n");
@@ -99,14 +63,14 @@ TEST_F(AboutTest, TabAndEnterNeverReachTheLinks) {
 
 TEST_F(AboutTest, TheAddressIsOneArgumentWhateverItHolds) {
     const std::string address =
-        "https://example.org/a b'c\"d$(touch " + (dir_ / "owned").string() + ");e|f&g`h`";
+        "https://example.org/a b'c\"d$(touch " + (opener.Dir() / "owned").string() + ");e|f&g`h`";
     ASSERT_TRUE(OpenAddress(address));
     EXPECT_EQ(Opened(), "1 [" + address + "]\n");
-    EXPECT_FALSE(fs::exists(dir_ / "owned")) << "no shell read the address";
+    EXPECT_FALSE(fs::exists(opener.Dir() / "owned")) << "no shell read the address";
 }
 
 TEST_F(AboutTest, AMissingOpenerChangesNothingAndLeavesNoZombie) {
-    setenv("PATH", "/nonexistent", 1);
+    opener.HideAll();
     Click(MidX(*form->WEBLabel1), MidY(*form->WEBLabel1));
     EXPECT_TRUE(form->Visible());
     EXPECT_TRUE(errorBoxes.empty());

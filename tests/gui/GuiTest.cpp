@@ -58,7 +58,8 @@ void GuiTest::ShowForm(TForm* form) {
     form_->Show();
     // As on a desktop, the shown window has the X keyboard focus.
     Fl_Window* window = Window();
-    while (!window->visible_r() || !fl_xid(window)) Fl::wait(0.01);
+    while (!window->visible_r() || !fl_xid(window))
+        Fl::wait(0.01);
     XSync(fl_display, False);
     XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
     XSync(fl_display, False);

@@ -6,17 +6,12 @@
 #include "Form1Fixture.h"
 #include "IntText.h"
 #include "IpConversion.h"
-
-#include <unistd.h>
+#include "StandInOpener.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::size_t CharCount(const std::string& text) {
     std::size_t n = 0;
@@ -39,22 +34,6 @@ bool ResultIsExplained(const std::string& result, const std::string& before, Con
 
 class RandomSessionTest : public Form1Test {
 protected:
-    void SetUp() override {
-        Form1Test::SetUp();
-        // The links open through a stand-in that does nothing.
-        dir_ = fs::temp_directory_path() / ("nimbrel-random-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "xdg-open") << "#!/bin/sh\nexit 0\n";
-        fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
-        oldPath_ = std::getenv("PATH");
-        setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
-        Form1Test::TearDown();
-    }
-
     std::string RandomPaste(std::mt19937& random) {
         switch (random() % 8) {
         case 0:
@@ -163,8 +142,8 @@ protected:
         ASSERT_EQ(Fl::modal(), nullptr) << "an error box stayed open";
     }
 
-    fs::path dir_;
-    std::string oldPath_;
+    // The links open through a stand-in.
+    StandInOpener opener;
     std::string lastAction_;
 };
 
