@@ -56,4 +56,12 @@ clear_clipboard
 keys ctrl+c
 expect_eq "converting goes on after the error" "$(clipboard)" 168100097
 
+# From the result, Enter returns to the first octet; 300 there is pulled back
+# to 255 when Enter leaves it.
+keys Return
+type_text 300; keys Return Return Return Return
+clear_clipboard
+keys ctrl+c
+expect_eq "an octet above 255 becomes 255 on leaving" "$(clipboard)" 4278518017
+
 finish

@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -159,8 +160,11 @@ void GuiTest::WatchForBoxes(void* data) {
     auto* self = static_cast<GuiTest*>(data);
     Fl_Window* box = Fl::modal();
     if (box && (!box->label() || Application->Title != box->label())) {
-        // Not an error box (a popup menu): leave it.
-        SendKey(box, FL_Escape, "\x1b", 0);
+        // Not an error box but a popup menu: pick from it as the test asked,
+        // else leave it.
+        self->menusSeen++;
+        if (self->menuKeys.empty()) SendKey(box, FL_Escape, "\x1b", 0);
+        for (const int key : std::exchange(self->menuKeys, {})) SendKey(box, key, "", 0);
     } else if (box) {
         // Copy the box's text the way a user does, then dismiss it.
         Fl::copy("", 0, 1);

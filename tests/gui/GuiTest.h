@@ -61,6 +61,11 @@ protected:
     // Which FLTK widget has the keyboard: it must agree with the form.
     bool HasNativeFocus(TWinControl& control) const;
 
+    // Keys for the next popup menu that opens (else Escape leaves it), and
+    // how many menus opened.
+    std::vector<int> menuKeys;
+    int menusSeen = 0;
+
     // The texts of the error boxes that opened, as Ctrl+C copied them.
     std::vector<std::string> errorBoxes;
     // The messages of those boxes (the middle part of the copied text).

@@ -188,6 +188,27 @@ TEST_F(EditTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
     EXPECT_EQ(Focused()->Name, "e2");
 }
 
+TEST_F(EditTest, TheRightClickMenuOffersTheEditingCommands) {
+    auto& e2 = Control<TEdit>("e2");
+    e2.SetText("menu");
+    // The last item, Select All.
+    menuKeys = {FL_Up, FL_Enter};
+    Click(e2, 3);
+    EXPECT_EQ(menusSeen, 1);
+    EXPECT_EQ(Focused(), &e2);
+    EXPECT_TRUE(HasNativeFocus(e2));
+    EXPECT_EQ(e2.SelText(), "menu");
+    // The first, Cut.
+    menuKeys = {FL_Down, FL_Enter};
+    Click(e2, 3);
+    EXPECT_EQ(e2.Text(), "");
+    EXPECT_EQ(Clipboard(), "menu");
+    // Paste, the third.
+    menuKeys = {FL_Down, FL_Down, FL_Down, FL_Enter};
+    Click(e2, 3);
+    EXPECT_EQ(e2.Text(), "menu");
+}
+
 TEST_F(EditTest, BackspaceDeletesAWholeCharacter) {
     auto& e1 = Control<TEdit>("e1");
     Paste("a\xC3\xA9\xE2\x82\xAC");
