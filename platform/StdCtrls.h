@@ -33,13 +33,6 @@ public:
     TNativeContainer* Container() override;
 };
 
-// What the backend reports of one key press.
-struct TKeyInput {
-    WORD key = 0; // virtual-key code
-    TShiftState shift;
-    std::string text; // the typed text, UTF-8, empty for keys that type none
-};
-
 class TEditWidget;
 
 class TEdit : public TWinControl {

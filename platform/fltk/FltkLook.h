@@ -14,6 +14,13 @@ Fl_Color FltkColor(TColor color);
 Fl_Font FltkFont(const TFont& font);
 // Sets FLTK's current drawing font to FONT.
 void SetDrawFont(const TFont& font);
+// What FLTK reports of one key press.
+struct TKeyInput {
+    WORD key = 0; // virtual-key code
+    TShiftState shift;
+    std::string text; // the typed text, UTF-8, empty for keys that type none
+};
+
 // The key that FLTK's current event reports, as a key-down sees it.
 TKeyInput CurrentKeyInput();
 

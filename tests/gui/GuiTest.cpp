@@ -164,7 +164,8 @@ void GuiTest::WatchForBoxes(void* data) {
         // else leave it.
         self->menusSeen++;
         if (self->menuKeys.empty()) SendKey(box, FL_Escape, "\x1b", 0);
-        for (const int key : std::exchange(self->menuKeys, {})) SendKey(box, key, "", 0);
+        for (const int key : std::exchange(self->menuKeys, {}))
+            SendKey(box, key, "", 0);
     } else if (box) {
         // Copy the box's text the way a user does, then dismiss it.
         Fl::copy("", 0, 1);
