@@ -92,18 +92,6 @@ TLabel::TLabel(TComponent* owner, TNativeWidget* widget) : TControl(owner) {
     widget_ = widget ? widget : MakeWidget<TLabelWidget>(*this);
 }
 
-bool TLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else if (p.name == "AutoSize")
-        AutoSize = PropertyBool(p);
-    else if (p.name == "WordWrap")
-        WordWrap = PropertyBool(p);
-    else
-        return TControl::SetProperty(p);
-    return true;
-}
-
 void TLabel::Loaded() {
     if (AutoSize && !WordWrap) {
         SetDrawFont(Font);
@@ -117,14 +105,6 @@ void TLabel::Loaded() {
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     widget_ = MakeWidget<TGroupBoxWidget>(*this);
-}
-
-bool TGroupBox::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else
-        return TWinControl::SetProperty(p);
-    return true;
 }
 
 void TGroupBox::Loaded() {

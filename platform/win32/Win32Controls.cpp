@@ -54,8 +54,8 @@ HWND CreateNativeWindow(TControl& control, HWND parent) {
     };
     if (dynamic_cast<TWEBLabel*>(&control))
         return CreateLinkWindow(make(L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP));
-    if (auto* label = dynamic_cast<TLabel*>(&control))
-        return make(L"STATIC", SS_NOPREFIX | (label->WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+    // A label's kind of line (wrapped or not) is set once it is loaded.
+    if (dynamic_cast<TLabel*>(&control)) return make(L"STATIC", SS_NOPREFIX | SS_LEFTNOWORDWRAP);
     if (dynamic_cast<TGroupBox*>(&control)) {
         HWND box = make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS);
         Subclass(box, GroupBoxProc);
@@ -69,22 +69,9 @@ HWND CreateNativeWindow(TControl& control, HWND parent) {
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 TLabel::TLabel(TComponent* owner, TNativeWidget*) : TControl(owner) {}
 
-bool TLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else if (p.name == "AutoSize")
-        AutoSize = PropertyBool(p);
-    else if (p.name == "WordWrap") {
-        WordWrap = PropertyBool(p);
-        LONG_PTR style =
-            GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-        SetWindowLongPtrW(widget_, GWL_STYLE, style | (WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-    } else
-        return TControl::SetProperty(p);
-    return true;
-}
-
 void TLabel::Loaded() {
+    LONG_PTR style = GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    SetWindowLongPtrW(widget_, GWL_STYLE, style | (WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
     const std::wstring caption = Wide(Caption);
     if (AutoSize && !WordWrap) {
         HDC dc = GetDC(widget_);
@@ -101,14 +88,6 @@ void TLabel::Loaded() {
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {}
-
-bool TGroupBox::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else
-        return TWinControl::SetProperty(p);
-    return true;
-}
 
 void TGroupBox::Loaded() {
     SetWindowTextW(widget_, Wide(Caption).c_str());
