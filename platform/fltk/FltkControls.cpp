@@ -38,6 +38,10 @@ class TLabelWidget : public Fl_Widget {
 public:
     explicit TLabelWidget(TLabel& label) : Fl_Widget(0, 0, 0, 0), label_(label) { box(FL_NO_BOX); }
     void draw() override {
+        if (!fitted_) {
+            FitLabel(label_);
+            fitted_ = true;
+        }
         SetDrawFont(label_.Font);
         fl_color(FltkColor(label_.Font.Color));
         Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
@@ -52,6 +56,7 @@ public:
 
 private:
     TLabel& label_;
+    bool fitted_ = false;
 };
 
 class TGroupBoxWidget : public Fl_Group {
@@ -93,14 +98,17 @@ TLabel::TLabel(TComponent* owner, TNativeWidget* widget) : TControl(owner) {
 }
 
 void TLabel::Loaded() {
-    if (AutoSize && !WordWrap) {
-        SetDrawFont(Font);
-        int w = 0, h = 0;
-        fl_measure(Caption.c_str(), w, h, 0);
-        Width = w;
-        Height = h;
-    }
     widget_->resize(FormLeft(), FormTop(), Width, Height);
+}
+
+void FitLabel(TLabel& label) {
+    if (!label.AutoSize || label.WordWrap) return;
+    SetDrawFont(label.Font);
+    int w = 0, h = 0;
+    fl_measure(label.Caption.c_str(), w, h, 0);
+    label.Width = w;
+    label.Height = h;
+    label.Widget()->size(w, h);
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {

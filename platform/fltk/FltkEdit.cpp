@@ -62,6 +62,11 @@ int TEditWidget::handle(int event) {
     return used;
 }
 
+void TEditWidget::draw() {
+    ResolveFonts();
+    Fl_Input::draw();
+}
+
 TEdit::TEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr) {}
 
 TEdit::TEdit(TComponent* owner, TEditWidget* input, TNativeWidget* outer) : TWinControl(owner) {

@@ -42,24 +42,53 @@ std::string InstalledFamily(const std::string& wanted) {
 
 } // namespace
 
-Fl_Font FltkFont(const TFont& font) {
-    static std::map<std::pair<std::string, bool>, Fl_Font> indices;
-    static int next = FL_FREE_FONT;
-    const std::string family = InstalledFamily(font.Name);
-    if (family.empty()) return font.Bold ? FL_HELVETICA_BOLD : FL_HELVETICA;
-    const auto key = std::make_pair(family, font.Bold);
-    const auto it = indices.find(key);
-    if (it != indices.end()) return it->second;
+namespace {
+
+// The fonts asked for, by FLTK font index from FL_FREE_FONT on. Which
+// installed family each one gets is settled at the first drawing, as FLTK
+// does for its own fonts: looking fonts up starts fontconfig, the dearest
+// part of starting, and need not delay the window's appearing.
+struct TFontSlot {
+    std::string wanted;
+    bool bold;
+    std::string name; // FLTK keeps a pointer to it
+};
+std::deque<TFontSlot> fontSlots;
+bool fontsResolved = false;
+
+void NameSlot(std::size_t i) {
+    TFontSlot& slot = fontSlots[i];
+    const std::string family = InstalledFamily(slot.wanted);
     // FLTK's Xft font names start with a style letter: blank regular, B bold.
-    // FLTK keeps the name's pointer: the names live as long as the program.
-    static std::deque<std::string> names;
-    names.push_back((font.Bold ? "B" : " ") + family);
-    const Fl_Font index = next++;
-    Fl::set_font(index, names.back().c_str());
-    return indices[key] = index;
+    slot.name = (slot.bold ? "B" : " ") + (family.empty() ? std::string("sans") : family);
+    Fl::set_font(static_cast<Fl_Font>(FL_FREE_FONT + i), slot.name.c_str());
+}
+
+} // namespace
+
+Fl_Font FltkFont(const TFont& font) {
+    for (std::size_t i = 0; i < fontSlots.size(); ++i)
+        if (fontSlots[i].wanted == font.Name && fontSlots[i].bold == font.Bold)
+            return static_cast<Fl_Font>(FL_FREE_FONT + i);
+    fontSlots.push_back({font.Name, font.Bold, {}});
+    const std::size_t i = fontSlots.size() - 1;
+    if (fontsResolved)
+        NameSlot(i);
+    else
+        Fl::set_font(static_cast<Fl_Font>(FL_FREE_FONT + i),
+                     font.Bold ? FL_HELVETICA_BOLD : FL_HELVETICA);
+    return static_cast<Fl_Font>(FL_FREE_FONT + i);
+}
+
+void ResolveFonts() {
+    if (fontsResolved) return;
+    fontsResolved = true;
+    for (std::size_t i = 0; i < fontSlots.size(); ++i)
+        NameSlot(i);
 }
 
 void SetDrawFont(const TFont& font) {
+    ResolveFonts();
     fl_font(FltkFont(font), font.PixelSize());
 }
 

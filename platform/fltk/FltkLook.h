@@ -12,6 +12,11 @@ Fl_Color FltkColor(TColor color);
 // The installed font closest to FONT: its own family, else Liberation Sans,
 // else the default sans serif.
 Fl_Font FltkFont(const TFont& font);
+// Settles which installed family each font gets; before drawing.
+void ResolveFonts();
+// With AutoSize, gives a label the size of its text; at its first drawing,
+// once the fonts are known.
+void FitLabel(TLabel& label);
 // Sets FLTK's current drawing font to FONT.
 void SetDrawFont(const TFont& font);
 // What FLTK reports of one key press.

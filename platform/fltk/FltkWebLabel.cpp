@@ -41,6 +41,10 @@ public:
     }
 
     void draw() override {
+        if (!fitted_) {
+            FitLabel(link_);
+            fitted_ = true;
+        }
         SetDrawFont(link_.Font);
         fl_color(FltkColor(link_.Font.Color));
         fl_draw(link_.Caption.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE,
@@ -54,6 +58,7 @@ public:
 
 private:
     TWEBLabel& link_;
+    bool fitted_ = false;
 };
 
 } // namespace
