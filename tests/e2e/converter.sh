@@ -3,6 +3,11 @@
 # the result, copy it and read it from the clipboard; then make an error and
 # deal with its box.
 source "$(dirname "$0")/lib.sh"
+# The desktop's opener is a stand-in that records what it was asked to open.
+opener=$(mktemp -d)
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$opener" >"$opener/xdg-open"
+chmod +x "$opener/xdg-open"
+export PATH="$opener:$PATH"
 start_program
 
 # Ip To Decimal: the first octet's text is selected at start, so typing
@@ -63,5 +68,24 @@ type_text 300; keys Return Return Return Return
 clear_clipboard
 keys ctrl+c
 expect_eq "an octet above 255 becomes 255 on leaving" "$(clipboard)" 4278518017
+
+# The spin buttons: two clicks on the fourth octet's up button (the box is at
+# 152,32 in the window, 41 wide, its buttons the right 15 pixels). The box
+# takes the focus; Enter goes on to the result.
+xdotool mousemove --window "$MAIN_WINDOW" 186 37 click 1
+settle
+xdotool click 1
+settle
+keys Return
+clear_clipboard
+keys ctrl+c
+expect_eq "the up button steps the octet" "$(clipboard)" 4278518019
+
+# The web link (at 66,60 in the About panel, which is at 0,106).
+xdotool mousemove --window "$MAIN_WINDOW" 76 172 click 1
+for _ in $(seq 1 100); do [ -s "$opener/opened" ] && break; sleep 0.1; done
+expect_eq "a click on the web link opens its address" "$(cat "$opener/opened" 2>/dev/null)" \
+    https://nimbrel.example.org/
+rm -rf "$opener"
 
 finish
