@@ -6,6 +6,7 @@ EXE=${1:?usage: $0 NIMBREL.EXE}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 # A Wine server left from another display would serve this one badly.
 timeout 20 wineserver -k 2>/dev/null || true
