@@ -8,7 +8,7 @@ NIMBREL=${1:?usage: $0 PATH-TO-NIMBREL}
 # window may take to appear, and how long input takes to be handled.
 read -r -a LAUNCHER <<<"${NIMBREL_LAUNCHER:-}"
 START_TIMEOUT=${START_TIMEOUT:-10}
-SETTLE=${SETTLE:-0.15}
+SETTLE=${SETTLE:-0.25}
 failures=0
 checks=0
 

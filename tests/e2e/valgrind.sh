@@ -13,7 +13,10 @@ exec valgrind --quiet --error-exitcode=3 --leak-check=full --errors-for-leak-kin
     --show-leak-kinds=definite --suppressions=${3:?} --log-file=$log "$REAL"
 WRAP
 chmod +x "$NIMBREL"
-START_TIMEOUT=60 start_program
+# Under valgrind the program starts and answers slowly.
+SETTLE=0.6
+START_TIMEOUT=60
+start_program
 type_text 10; keys Return
 type_text 20; keys Return Return Return Tab
 type_text 4294967295; keys Return
