@@ -78,11 +78,6 @@ void TControl::ReportException() {
     }
 }
 
-bool TWinControl::Focused() {
-    TForm* form = Form();
-    return form && form->ActiveControl() == this;
-}
-
 void TWinControl::SetFocus() {
     if (TForm* form = Form()) form->FocusControl(this, TFocusReason::Code);
 }

@@ -85,7 +85,6 @@ public:
     const std::vector<TControl*>& Controls() const { return controls_; }
 
     virtual bool CanFocus() const { return true; }
-    bool Focused();
     // Gives this control the focus, as code does.
     void SetFocus();
 

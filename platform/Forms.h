@@ -34,7 +34,6 @@ public:
     void RestoreFocus();
 
     void Show();
-    void Close();
     bool Visible() const;
 
     // The handler of that name, for the description loader.

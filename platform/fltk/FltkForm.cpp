@@ -110,10 +110,6 @@ void TForm::Show() {
             FocusControl(first, TFocusReason::Code);
 }
 
-void TForm::Close() {
-    window_->hide();
-}
-
 bool TForm::Visible() const {
     return window_->shown() != 0;
 }

@@ -103,10 +103,6 @@ void TForm::Show() {
             FocusControl(first, TFocusReason::Code);
 }
 
-void TForm::Close() {
-    ShowWindow(widget_, SW_HIDE);
-}
-
 bool TForm::Visible() const {
     return IsWindowVisible(widget_) != 0;
 }
