@@ -1,24 +1,22 @@
-# start_xvfb: starts a private Xvfb on a free display and exports DISPLAY.
-# stop_xvfb: stops it. Source this file.
+# start_xvfb: starts a private Xvfb on a display it picks itself and exports
+# DISPLAY. stop_xvfb: stops it. Source this file.
 start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        NIMBREL_XVFB_PID=$!
-        local i
-        for i in $(seq 1 100); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$NIMBREL_XVFB_PID" 2>/dev/null || break
-            sleep 0.05
-        done
+    local fifo dir n=
+    dir=$(mktemp -d)
+    fifo="$dir/displayfd"
+    mkfifo "$fifo"
+    # -displayfd: the server chooses a free display and writes its number.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp ${NIMBREL_XVFB_ARGS:-} 3>"$fifo" >/dev/null 2>&1 &
+    NIMBREL_XVFB_PID=$!
+    read -r -t 20 n <"$fifo" || true
+    rm -rf "$dir"
+    if [ -z "$n" ] || ! kill -0 "$NIMBREL_XVFB_PID" 2>/dev/null; then
+        echo "Could not start Xvfb" >&2
         kill "$NIMBREL_XVFB_PID" 2>/dev/null || true
-    done
-    echo "Could not start Xvfb" >&2
-    return 1
+        NIMBREL_XVFB_PID=
+        return 1
+    fi
+    export DISPLAY=":$n"
 }
 
 stop_xvfb() {
