@@ -1,98 +1,203 @@
-// Start-up benchmark: starts a program, watches the root window from outside
-// for the MapNotify of its window, and reads its resident memory once shown.
-// Alternates the program and the baseline, and prints the fastest and the
-// median of each and their ratios. Goal: at most 1.2 for both.
+// Start-up benchmark. Starts each program in turn, watching the X server from
+// outside, and measures from the fork:
+//  - map: until the server reports the MapNotify of its window;
+//  - first complete frame: until the end of its first burst of drawing. A
+//    damage object on the root window reports every drawing that reaches the
+//    screen, the window's own and its children's. The frame is complete once
+//    nothing was drawn for a settling time; its time is that of the last
+//    drawing before it, so a second redraw a little later still counts;
+//  - proportional set size (PSS) once the frame has settled.
+// The programs are started alternately, the first one against the others;
+// prints the fastest and the median of each figure and the ratios of the
+// first program against each of the others. The goal is set by the caller.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// No drawing for this long ends the first frame.
+constexpr int kSettleMs = 200;
+// A start that shows nothing in this time is a failed start.
+constexpr int kGiveUpMs = 5000;
+
 struct Sample {
-    double ms;
-    long rssKb;
+    double mapMs = -1;
+    double frameMs = -1;
+    long pssKb = -1;
 };
 
-long ResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Sample Run(Display* display, const char* program) {
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, True);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
+long ProportionalKb(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, "Pss:", 4) == 0) {
+            kb = std::atol(line + 4);
+            break;
+        }
+    std::fclose(file);
+    return kb;
+}
+
+// Waits up to TIMEOUT_MS for the next event; false if none came.
+bool NextEvent(Display* display, XEvent& event, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!XPending(display)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left.count()) + 1);
     }
-    Sample sample{-1, -1};
-    for (;;) {
+    XNextEvent(display, &event);
+    return true;
+}
+
+class Bench {
+public:
+    explicit Bench(Display* display) : display_(display) {
+        int error = 0;
+        if (!XDamageQueryExtension(display, &damageEvent_, &error)) return;
+        root_ = DefaultRootWindow(display);
+        XSelectInput(display, root_, SubstructureNotifyMask);
+        damage_ = XDamageCreate(display, root_, XDamageReportRawRectangles);
+        XSync(display, True);
+    }
+    bool Usable() const { return damage_ != 0; }
+
+    Sample Run(const char* program) {
+        XSync(display_, True);
+        Sample sample;
+        const auto start = Clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        Window shown = 0;
+        double lastDrawing = -1;
         XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == MapNotify) break;
+        for (;;) {
+            const int wait = shown ? kSettleMs : kGiveUpMs;
+            if (!NextEvent(display_, event, wait)) break;
+            if (event.type == MapNotify && !shown) {
+                shown = event.xmap.window;
+                sample.mapMs = MsSince(start);
+            } else if (event.type == damageEvent_ + XDamageNotify && shown) {
+                lastDrawing = MsSince(start);
+            }
+        }
+        sample.frameMs = lastDrawing;
+        sample.pssKb = ProportionalKb(pid);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        // The window's going repaints the root: let that pass before the next start.
+        while (shown && NextEvent(display_, event, kGiveUpMs))
+            if (event.type == DestroyNotify && event.xdestroywindow.window == shown) break;
+        XSync(display_, True);
+        return sample;
     }
-    sample.ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // Let it draw and settle before reading its memory.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    sample.rssKb = ResidentKb(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return sample;
+
+private:
+    Display* display_;
+    Window root_ = 0;
+    Damage damage_ = 0;
+    int damageEvent_ = 0;
+};
+
+double Fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
 }
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Figures {
+    std::vector<double> map, frame, pss;
+};
+
+std::string BaseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM BASELINE [RUNS]\n", argv[0]);
+    int runs = 20;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "-n") == 0) {
+        runs = std::atoi(argv[2]);
+        first = 3;
+    }
+    const int programs = argc - first;
+    if (programs < 2 || runs < 1) {
+        std::fprintf(stderr, "usage: %s [-n RUNS] PROGRAM BASELINE...\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 30;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    std::vector<double> ms[2], rss[2];
+    Bench bench(display);
+    if (!bench.Usable()) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    std::vector<Figures> figures(static_cast<std::size_t>(programs));
     for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < 2; ++k) {
-            const Sample s = Run(display, argv[1 + k]);
-            ms[k].push_back(s.ms);
-            rss[k].push_back(static_cast<double>(s.rssKb));
+        for (int k = 0; k < programs; ++k) {
+            const Sample s = bench.Run(argv[first + k]);
+            if (s.mapMs < 0 || s.frameMs < 0 || s.pssKb < 0) {
+                std::fprintf(stderr, "%s showed no window\n", argv[first + k]);
+                return 1;
+            }
+            Figures& f = figures[static_cast<std::size_t>(k)];
+            f.map.push_back(s.mapMs);
+            f.frame.push_back(s.frameMs);
+            f.pss.push_back(static_cast<double>(s.pssKb) / 1024);
         }
-    const char* names[2] = {"nimbrel", "baseline"};
-    for (int k = 0; k < 2; ++k)
-        std::printf("%-9s start-up fastest %6.1f ms, median %6.1f ms; resident %6.0f kB (median)\n",
-                    names[k], *std::min_element(ms[k].begin(), ms[k].end()), Median(ms[k]),
-                    Median(rss[k]));
-    const double fastest = *std::min_element(ms[0].begin(), ms[0].end()) /
-                           *std::min_element(ms[1].begin(), ms[1].end());
-    const double median = Median(ms[0]) / Median(ms[1]);
-    const double memory = Median(rss[0]) / Median(rss[1]);
-    std::printf(
-        "ratio: start-up fastest %.2f, median %.2f; resident memory %.2f (goal at most 1.2)\n",
-        fastest, median, memory);
+    std::printf("%d alternated starts each; from the fork, in ms: fastest / median\n", runs);
+    std::printf("%-16s %15s %15s %10s\n", "", "map", "first frame", "PSS MiB");
+    for (int k = 0; k < programs; ++k) {
+        const Figures& f = figures[static_cast<std::size_t>(k)];
+        std::printf("%-16s %6.1f / %6.1f %6.1f / %6.1f %10.2f\n", BaseName(argv[first + k]).c_str(),
+                    Fastest(f.map), Median(f.map), Fastest(f.frame), Median(f.frame),
+                    Median(f.pss));
+    }
+    const Figures& p = figures[0];
+    for (int k = 1; k < programs; ++k) {
+        const Figures& b = figures[static_cast<std::size_t>(k)];
+        std::printf("ratio %s / %s: map %.2f / %.2f, first frame %.2f / %.2f, PSS %.2f\n",
+                    BaseName(argv[first]).c_str(), BaseName(argv[first + k]).c_str(),
+                    Fastest(p.map) / Fastest(b.map), Median(p.map) / Median(b.map),
+                    Fastest(p.frame) / Fastest(b.frame), Median(p.frame) / Median(b.frame),
+                    Median(p.pss) / Median(b.pss));
+    }
     XCloseDisplay(display);
     return 0;
 }
