@@ -1,6 +1,7 @@
 // The application object's native side: the display, the message loop and
 // the modal message box of the error report.
 #include "ErrorReport.h"
+#include "FltkDisplay.h"
 #include "FltkLook.h"
 #include "Forms.h"
 
@@ -113,7 +114,7 @@ void FatalError(const char* format, ...) {
 
 void TApplication::Initialize() {
     Fl::fatal = FatalError;
-    fl_open_display();
+    OpenDisplay();
     // Programs started from here (the link opener) do not inherit the display.
     fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
     Fl::visible_focus(0);
