@@ -14,17 +14,16 @@ constexpr Fl_Font kRegular = FL_FREE_FONT;
 constexpr Fl_Font kBold = FL_FREE_FONT + 1;
 constexpr int kSize = 11;
 
-void Frame(int x, int y, int w, int h, const char* caption) {
+// A group box: an etched frame with its caption over the top edge. The
+// caption's width is given: measuring it would open the font before the map.
+void Frame(int x, int y, int w, int h, const char* caption, int captionWidth) {
     auto* frame = new Fl_Box(FL_ENGRAVED_FRAME, x, y + 6, w, h - 6, nullptr);
     frame->color(fl_rgb_color(240, 240, 240));
-    auto* title = new Fl_Box(x + 8, y, 0, 13, caption);
+    auto* title = new Fl_Box(x + 8, y, captionWidth, 13, caption);
     title->box(FL_FLAT_BOX);
     title->color(fl_rgb_color(240, 240, 240));
     title->labelfont(kBold);
     title->labelsize(kSize);
-    int tw = 0, th = 0;
-    title->measure_label(tw, th);
-    title->size(tw, 13);
 }
 
 Fl_Box* Text(int x, int y, int w, int h, const char* text, Fl_Color color = FL_BLACK) {
@@ -51,7 +50,7 @@ int main() {
     Fl_Double_Window window(360, 239, 361, 202, " Baseline");
     window.color(fl_rgb_color(240, 240, 240));
 
-    Frame(0, 0, 209, 105, " Ip To Decimal ");
+    Frame(0, 0, 209, 105, " Ip To Decimal ", 80);
     Text(8, 16, 60, 13, "Ip address:");
     Text(8, 61, 110, 13, "Decimal Ip address:");
     for (int i = 0; i < 4; ++i) {
@@ -65,7 +64,7 @@ int main() {
     Style(special, olive);
     special->value("0");
 
-    Frame(208, 0, 153, 105, " Decimal To Ip ");
+    Frame(208, 0, 153, 105, " Decimal To Ip ", 80);
     Text(216, 61, 60, 13, "Ip address:");
     Text(216, 16, 110, 13, "Decimal Ip address:");
     auto* ip = new Fl_Output(216, 75, 129, 21);
@@ -75,7 +74,7 @@ int main() {
     Style(decimal, green);
     decimal->value("0");
 
-    Frame(0, 106, 361, 95, " About ");
+    Frame(0, 106, 361, 95, " About ", 42);
     Text(8, 122, 345, 41,
          "Nimbrel is freeware. You may copy it and pass it on to anyone, freely and free of "
          "charge, as long as you pass it on whole and unchanged.")
