@@ -3,8 +3,8 @@
 #include "Unit1.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 // The program's icon, compiled in from its PNG.
 extern const unsigned char MAINICON[];
@@ -18,7 +18,9 @@ int main() {
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception& e) {
-        std::cerr << "nimbrel: " << e.what() << '\n';
+        std::fputs("nimbrel: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputc('\n', stderr);
         return 1;
     }
     return 0;
