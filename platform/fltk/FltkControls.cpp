@@ -42,6 +42,9 @@ public:
             FitLabel(label_);
             fitted_ = true;
         }
+        // Its own background, so that it can be drawn alone.
+        fl_color(FltkColor(label_.Color));
+        fl_rectf(x(), y(), w(), h());
         SetDrawFont(label_.Font);
         fl_color(FltkColor(label_.Font.Color));
         Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
@@ -65,7 +68,16 @@ public:
         end();
         resizable(nullptr);
     }
+    // As FLTK's own groups do: the panel and every control on it when the
+    // whole box is damaged; otherwise only the controls that changed, each
+    // of which draws its own background.
     void draw() override {
+        if (damage() & ~FL_DAMAGE_CHILD) DrawPanel();
+        draw_children();
+    }
+
+private:
+    void DrawPanel() {
         fl_color(FltkColor(box_.Color));
         fl_rectf(x(), y(), w(), h());
         SetDrawFont(box_.Font);
@@ -82,10 +94,8 @@ public:
         fl_color(FltkColor(box_.Font.Color));
         DrawText(box_.Caption, x() + 8, y(), captionWidth, textHeight,
                  FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-        draw_children();
     }
 
-private:
     TGroupBox& box_;
 };
 

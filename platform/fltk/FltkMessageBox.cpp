@@ -65,6 +65,9 @@ public:
 
     void draw() override {
         Fl_Window::draw();
+        // Only the button changed: the icon and the text stand as they are
+        // (drawing text again over itself would darken it).
+        if (!(damage() & ~FL_DAMAGE_CHILD)) return;
         // The stop icon: a red disc with a white cross.
         fl_color(fl_rgb_color(200, 30, 30));
         fl_pie(kMargin, kMargin, kIcon, kIcon, 0, 360);

@@ -45,6 +45,8 @@ public:
             FitLabel(link_);
             fitted_ = true;
         }
+        fl_color(FltkColor(link_.Color));
+        fl_rectf(x(), y(), w(), h());
         SetDrawFont(link_.Font);
         fl_color(FltkColor(link_.Font.Color));
         fl_draw(link_.Caption.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE,
