@@ -100,6 +100,13 @@ TApplication* Application = &applicationObject;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// The forms go while the application object is still whole: a form that is
+// destroyed tells the application so.
+TApplication::~TApplication() {
+    while (!Components().empty())
+        delete Components().back();
+}
+
 void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     icon_ = png;
     iconSize_ = size;

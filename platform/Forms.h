@@ -90,6 +90,7 @@ std::optional<TEventHandler> FindHandlerIn(const std::map<std::string, THandlerM
 class TApplication : public TComponent {
 public:
     TApplication();
+    ~TApplication() override;
 
     // Opens the display; ends the program with a message when there is none.
     void Initialize();

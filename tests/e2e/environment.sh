@@ -17,18 +17,24 @@ expect_eq "and says so" "$(grep -c "nimbrel: Can't open display" <<<"$message")"
 # serif there is and still shows its window.
 empty=$(mktemp -d)
 printf '<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>%s</cachedir></fontconfig>\n' "$empty" >"$empty/fonts.conf"
-FONTCONFIG_FILE="$empty/fonts.conf" start_program
+FONTCONFIG_FILE="$empty/fonts.conf" PROGRAM_OUTPUT="$empty/output" start_program
 expect_eq "without its fonts the window still appears" "$(kill -0 "$PROGRAM_PID" && echo running)" running
 type_text 12; keys Return Return Return Return
 clear_clipboard
 keys ctrl+c
 expect_eq "and still converts" "$(clipboard)" 201326592
-# Closing the window ends the program.
+# Closing the window, as a window manager does, ends the program cleanly:
+# status 0 and nothing said (in the sanitizer build: no report).
 "$CLOSE_WINDOW" "$MAIN_WINDOW"
 for _ in $(seq 1 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
 expect_eq "closing the window ends the program" "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo running || echo ended)" ended
-wait "$PROGRAM_PID" 2>/dev/null || true
+set +e
+wait "$PROGRAM_PID" 2>/dev/null
+status=$?
+set -e
 trap - EXIT
+expect_eq "with status 0" "$status" 0
+expect_eq "and without output" "$(cat "$empty/output")" ""
 rm -rf "$empty"
 
 # The X server goes away while the window is open: the process ends.

@@ -19,8 +19,9 @@ expect_eq() { # WHAT ACTUAL EXPECTED
     if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', expected '$3'"; fi
 }
 
+# With PROGRAM_OUTPUT set, the program's output goes to that file.
 start_program() {
-    "${LAUNCHER[@]}" "$NIMBREL" "$@" &
+    "${LAUNCHER[@]}" "$NIMBREL" "$@" >"${PROGRAM_OUTPUT:-/dev/stdout}" 2>&1 &
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
     MAIN_WINDOW=$(timeout "$START_TIMEOUT" xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
