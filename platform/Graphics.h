@@ -48,3 +48,6 @@ struct TFont {
 
     int PixelSize() const { return Height < 0 ? -Height : Height; }
 };
+
+// How wide TEXT is, in pixels, drawn in FONT as this platform draws it.
+int TextWidth(const TFont& font, const std::string& text);

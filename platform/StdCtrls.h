@@ -50,6 +50,8 @@ public:
 
     void SelectAll();
     std::string SelText() const;
+    // How wide a text may be, in pixels, to show whole without scrolling.
+    int TextAreaWidth() const;
     // Selection as byte offsets into Text().
     int SelStart() const;
     int SelLength() const;

@@ -63,7 +63,8 @@ int TEditWidget::handle(int event) {
 }
 
 void TEditWidget::draw() {
-    ResolveFonts();
+    // The size depends on the family the font gets, known from now on.
+    textsize(FltkFontSize(edit_.Font));
     Fl_Input::draw();
 }
 
@@ -99,6 +100,12 @@ int TEdit::SelLength() const {
 std::string TEdit::SelText() const {
     return Text().substr(static_cast<std::size_t>(SelStart()),
                          static_cast<std::size_t>(SelLength()));
+}
+
+// The input scrolls once its text comes within 2 pixels of either side of
+// the inside of its frame.
+int TEdit::TextAreaWidth() const {
+    return input_->w() - Fl::box_dw(input_->box()) - 4;
 }
 
 void TEdit::SelectAll() {
@@ -150,7 +157,7 @@ int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
         item.text = c.caption;
         item.flags = c.enabled ? 0 : FL_MENU_INACTIVE;
         item.labelfont_ = FltkFont(Font);
-        item.labelsize_ = static_cast<Fl_Fontsize>(Font.PixelSize());
+        item.labelsize_ = FltkFontSize(Font);
         items.push_back(item);
     }
     // Select All stands apart from the editing commands.

@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <utility>
@@ -52,6 +53,7 @@ struct TFontSlot {
     std::string wanted;
     bool bold;
     std::string name; // FLTK keeps a pointer to it
+    bool substitute = false;
 };
 std::deque<TFontSlot> fontSlots;
 bool fontsResolved = false;
@@ -59,6 +61,7 @@ bool fontsResolved = false;
 void NameSlot(std::size_t i) {
     TFontSlot& slot = fontSlots[i];
     const std::string family = InstalledFamily(slot.wanted);
+    slot.substitute = family != slot.wanted;
     // FLTK's Xft font names start with a style letter: blank regular, B bold.
     slot.name = (slot.bold ? "B" : " ") + (family.empty() ? std::string("sans") : family);
     Fl::set_font(static_cast<Fl_Font>(FL_FREE_FONT + i), slot.name.c_str());
@@ -87,9 +90,21 @@ void ResolveFonts() {
         NameSlot(i);
 }
 
-void SetDrawFont(const TFont& font) {
+Fl_Fontsize FltkFontSize(const TFont& font) {
     ResolveFonts();
-    fl_font(FltkFont(font), font.PixelSize());
+    const std::size_t slot = static_cast<std::size_t>(FltkFont(font) - FL_FREE_FONT);
+    const int size = font.PixelSize();
+    // Liberation Sans at 10 pixels has the widths of MS Sans Serif at 11.
+    return static_cast<Fl_Fontsize>(fontSlots[slot].substitute ? (size * 10 + 5) / 11 : size);
+}
+
+void SetDrawFont(const TFont& font) {
+    fl_font(FltkFont(font), FltkFontSize(font));
+}
+
+int TextWidth(const TFont& font, const std::string& text) {
+    SetDrawFont(font);
+    return static_cast<int>(std::ceil(fl_width(text.data(), static_cast<int>(text.size()))));
 }
 
 namespace {

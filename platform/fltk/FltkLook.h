@@ -17,6 +17,9 @@ void ResolveFonts();
 // With AutoSize, gives a label the size of its text; at its first drawing,
 // once the fonts are known.
 void FitLabel(TLabel& label);
+// The size FONT is drawn at: its own, or for a substitute family (which runs
+// wider than the one the layout was made for), one pixel in eleven smaller.
+Fl_Fontsize FltkFontSize(const TFont& font);
 // Sets FLTK's current drawing font to FONT.
 void SetDrawFont(const TFont& font);
 // What FLTK reports of one key press.

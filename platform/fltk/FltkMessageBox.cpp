@@ -38,7 +38,7 @@ public:
         ok_ = new Fl_Button((width - kButtonW) / 2, height - kMargin - kButtonH, kButtonW, kButtonH,
                             "OK");
         ok_->labelfont(FltkFont(font_));
-        ok_->labelsize(static_cast<Fl_Fontsize>(font_.PixelSize()));
+        ok_->labelsize(FltkFontSize(font_));
         ok_->visible_focus(0);
         ok_->callback([](Fl_Widget* b, void*) { b->window()->hide(); });
         end();

@@ -72,18 +72,11 @@ TLabel::TLabel(TComponent* owner, TNativeWidget*) : TControl(owner) {}
 void TLabel::Loaded() {
     LONG_PTR style = GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
     SetWindowLongPtrW(widget_, GWL_STYLE, style | (WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-    const std::wstring caption = Wide(Caption);
     if (AutoSize && !WordWrap) {
-        HDC dc = GetDC(widget_);
-        HGDIOBJ old = SelectObject(dc, FontHandle(Font));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(widget_, dc);
-        Width = size.cx;
-        Height = size.cy;
+        Width = TextWidth(Font, Caption);
+        Height = TextHeight(Font);
     }
-    SetWindowTextW(widget_, caption.c_str());
+    SetWindowTextW(widget_, Wide(Caption).c_str());
     TControl::Loaded();
 }
 

@@ -82,6 +82,7 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         edit->ContextMenu();
         return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // a click soon after another one
     case WM_RBUTTONDOWN:
         if (TForm* form = edit->Form()) form->FocusControl(edit, TFocusReason::Mouse);
         break;
@@ -150,6 +151,13 @@ std::string TEdit::SelText() const {
                          static_cast<std::size_t>(SelLength()));
 }
 
+// The edit's formatting rectangle: its inside less the margins.
+int TEdit::TextAreaWidth() const {
+    RECT area{};
+    SendMessageW(widget_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area.right - area.left;
+}
+
 void TEdit::SelectAll() {
     SendMessageW(widget_, EM_SETSEL, 0, -1);
 }
@@ -195,4 +203,7 @@ int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
 
 void TEdit::Loaded() {
     TControl::Loaded();
+    // The font would choose the margins (3 pixels a side for a TrueType
+    // one); the fields are laid out for the text to run from edge to edge.
+    SendMessageW(widget_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
 }

@@ -47,6 +47,27 @@ HFONT FontHandle(const TFont& font) {
     return fonts[key] = handle;
 }
 
+int TextWidth(const TFont& font, const std::string& text) {
+    const std::wstring wide = Wide(text);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontHandle(font));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
+int TextHeight(const TFont& font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontHandle(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
 COLORREF ColorRef(TColor color) {
     const TRGB rgb = ColorToRGB(color);
     return RGB(rgb.r, rgb.g, rgb.b);

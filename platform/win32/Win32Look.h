@@ -12,6 +12,8 @@ std::string Utf8(const std::wstring& wide);
 std::string WindowText(HWND window);
 
 HFONT FontHandle(const TFont& font);
+// The height of a line of text in FONT.
+int TextHeight(const TFont& font);
 HBRUSH ColorBrush(TColor color);
 COLORREF ColorRef(TColor color);
 

@@ -12,6 +12,23 @@ public:
 
 constexpr int kButtonWidth = 15;
 
+namespace {
+
+// The up-down control repeats its step from a timer until it sees the
+// button's release. A step that opens a message box hands the release to
+// the box, so the repeat ends once the button is no longer held or while a
+// modal box disables the window.
+LRESULT CALLBACK SpinButtonsProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_TIMER &&
+        (GetKeyState(VK_LBUTTON) >= 0 || !IsWindowEnabled(GetAncestor(window, GA_ROOT)))) {
+        SetCapture(window);
+        return CallOriginal(window, WM_LBUTTONUP, 0, MAKELPARAM(-1, -1));
+    }
+    return CallOriginal(window, message, w, l);
+}
+
+} // namespace
+
 TSpinEdit::TSpinEdit(TComponent* owner)
     : TEdit(owner, nullptr, nullptr), buttons_(new TSpinButtons) {}
 
@@ -27,6 +44,7 @@ void TSpinEdit::Loaded() {
             CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                             GetParent(widget_), nullptr, GetModuleHandleW(nullptr), nullptr);
         BindControl(buttons_->window, this);
+        Subclass(buttons_->window, SpinButtonsProc);
         SendMessageW(buttons_->window, UDM_SETRANGE32, 0, 100);
         SendMessageW(buttons_->window, UDM_SETPOS32, 0, 50);
     }
