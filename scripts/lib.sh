@@ -43,7 +43,8 @@ need_i386() {
 
 # What the Windows build and its tests under Wine need.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev libgtest-dev
-    icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils)
+    icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils x11-xserver-utils
+    imagemagick)
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin)

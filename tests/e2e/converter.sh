@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end: type an address into each panel with real key events, Enter to
 # the result, copy it and read it from the clipboard; then make an error and
-# deal with its box.
+# deal with its box; step, click the fields and the links. After each step
+# the window must look as a full repaint draws it, and the widest texts must
+# show whole.
 source "$(dirname "$0")/lib.sh"
 # The desktop's opener is a stand-in that records what it was asked to open.
 opener=$(mktemp -d)
@@ -9,16 +11,19 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$opener" >"$opener/xd
 chmod +x "$opener/xdg-open"
 export PATH="$opener:$PATH"
 start_program
+same_after_repaint "at start"
 
 # Ip To Decimal: the first octet's text is selected at start, so typing
 # replaces it; Enter moves on and selects the next.
 type_text 192; keys Return
 type_text 168; keys Return
+same_after_repaint "after typing into the first two octets"
 type_text 1; keys Return
 type_text 1; keys Return
 clear_clipboard
 keys ctrl+c
 expect_eq "the decimal of 192.168.1.1 is copied from the result" "$(clipboard)" 3232235777
+same_after_repaint "with the result selected"
 
 # Decimal To Ip: Tab goes on from the result to the decimal field.
 keys Tab
@@ -26,6 +31,7 @@ type_text 3232235777; keys KP_Enter
 clear_clipboard
 keys ctrl+c
 expect_eq "the dotted quad of 3232235777 is copied from the result" "$(clipboard)" 192.168.1.1
+same_after_repaint "after typing into the decimal field"
 
 # An error: empty the first octet, then edit the second.
 keys Return Tab BackSpace Tab
@@ -53,6 +59,7 @@ expect_eq "the program goes on" "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo ru
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
 settle
+same_after_repaint "after the error box closed"
 # The focus is back in the second octet (it holds 5): fill the first and
 # convert again.
 keys shift+Tab
@@ -68,6 +75,7 @@ type_text 300; keys Return Return Return Return
 clear_clipboard
 keys ctrl+c
 expect_eq "an octet above 255 becomes 255 on leaving" "$(clipboard)" 4278518017
+same_after_repaint "after the pull into range"
 
 # The spin buttons: two clicks on the fourth octet's up button (the box is at
 # 152,32 in the window, 41 wide, its buttons the right 15 pixels). The box
@@ -80,12 +88,91 @@ keys Return
 clear_clipboard
 keys ctrl+c
 expect_eq "the up button steps the octet" "$(clipboard)" 4278518019
+same_after_repaint "after stepping with the buttons"
+# The arrow keys step the first octet (255: up stays, down goes to 254).
+keys Return Up Up Down
+same_after_repaint "after stepping with the arrow keys"
 
-# The web link (at 66,60 in the About panel, which is at 0,106).
+# The edit's menu, opened with a right click on the decimal field (at
+# 216,32 in the window) and closed with Escape.
+xdotool mousemove --window "$MAIN_WINDOW" 240 42 click 3
+settle
+keys Escape
+same_after_repaint "after the edit's menu closed"
+
+# The widest texts show whole: typed, with the caret after them, and the
+# results, selected by Enter. Tab enters a field with its text selected.
+keys Tab
+type_text 4294967295
+shows_whole "the decimal field with 4294967295" 73x21+216+32
+keys Return
+shows_whole "the result with 255.255.255.255" 129x21+216+75
+keys Return
+type_text 9999999999
+keys Return
+shows_whole "the result with Invalid Decimal Ip adress" 129x21+216+75
+keys Return Tab
+type_text 888
+shows_whole "the first octet with 888" 26x22+8+32
+keys Return
+type_text 255; keys Return
+type_text 255; keys Return
+type_text 255; keys Return
+shows_whole "the result with 4294967295" 113x21+8+75
+
+# A click on a field focuses it, also when it comes soon after another
+# click on it (a double click): click the first octet, Tab away, click it
+# again, and replace its text.
+xdotool mousemove --window "$MAIN_WINDOW" 30 43 click 1 key Tab click 1
+settle
+keys End BackSpace BackSpace BackSpace
+type_text 7; keys Return
+type_text 0; keys Return
+type_text 0; keys Return
+type_text 0; keys Return
+clear_clipboard
+keys ctrl+c
+expect_eq "the second click of a double click focuses the field" "$(clipboard)" 117440512
+
+# A spin button's step that raises the error box steps once: with the third
+# octet empty, the second octet's up button (at 56,32) steps it to 101 and
+# the box opens; after it is dismissed nothing steps again.
+keys Return Return
+type_text 100; keys Return BackSpace
+xdotool mousemove --window "$MAIN_WINDOW" 89 37 click 1
+BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
+expect_eq "the step opens the error box" "$([ -n "$BOX" ] && echo open)" open
+[ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
+keys Return
+sleep 1.5
+expect_eq "and no second box opens after it" "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" 0
+xdotool windowfocus --sync "$MAIN_WINDOW"
+settle
+keys Return
+type_text 0; keys Return Return
+clear_clipboard
+keys ctrl+c
+expect_eq "the button stepped once" "$(clipboard)" 124059648
+
+# The links: the web link at 66,60 in the About panel (which is at 0,106),
+# the mail link at 45,75. Each click opens its address once.
+opened_lines() { # N: waits for the record to have N lines
+    for _ in $(seq 1 100); do
+        [ "$(wc -l <"$opener/opened" 2>/dev/null || echo 0)" -ge "$1" ] && break
+        sleep 0.1
+    done
+    sleep 0.5 # time for a second request that must not come
+}
 xdotool mousemove --window "$MAIN_WINDOW" 76 172 click 1
-for _ in $(seq 1 100); do [ -s "$opener/opened" ] && break; sleep 0.1; done
-expect_eq "a click on the web link opens its address" "$(cat "$opener/opened" 2>/dev/null)" \
+opened_lines 1
+expect_eq "a click on the web link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     https://nimbrel.example.org/
+xdotool mousemove --window "$MAIN_WINDOW" 55 187 click 1
+opened_lines 2
+expect_eq "a click on the mail link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
+    "https://nimbrel.example.org/
+mailto:nimbrel@example.org"
+same_after_repaint "after a click on a link"
 rm -rf "$opener"
 
 finish

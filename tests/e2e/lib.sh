@@ -38,6 +38,67 @@ type_text() { xdotool type --delay 20 "$1"; settle; }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
 clear_clipboard() { printf '' | xclip -i -selection clipboard; sleep 0.05; }
 
+# Screenshots of failing drawing checks stay beside the build.
+SHOTS=${SHOTS:-$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots}
+shot() { mkdir -p "$SHOTS"; import -window "$MAIN_WINDOW" "$SHOTS/$1.png"; }
+# pixels_differ A B [GEOMETRY]: how many pixels of two screenshots differ
+# (within GEOMETRY, such as 20x10+5+5, if given).
+pixels_differ() {
+    local a="$SHOTS/$1.png" b="$SHOTS/$2.png"
+    if [ -n "${3:-}" ]; then
+        convert "$a" -crop "$3" +repage "$SHOTS/crop-a.png"
+        convert "$b" -crop "$3" +repage "$SHOTS/crop-b.png"
+        a="$SHOTS/crop-a.png" b="$SHOTS/crop-b.png"
+    fi
+    compare -metric AE "$a" "$b" null: 2>&1 || true
+    rm -f "$SHOTS/crop-a.png" "$SHOTS/crop-b.png"
+}
+
+# same_after_repaint WHAT: what the window shows equals what a full repaint
+# of it shows (xrefresh makes every window on the screen draw itself anew).
+shot_number=0
+same_after_repaint() {
+    checks=$((checks + 1))
+    shot_number=$((shot_number + 1))
+    local name
+    name=$(printf 'repaint-%02d' "$shot_number")
+    shot "$name-before"
+    xrefresh
+    settle
+    shot "$name-after"
+    local differ
+    differ=$(pixels_differ "$name-before" "$name-after")
+    if [ "$differ" == 0 ]; then
+        echo "ok: the window is drawn right $1"
+        rm -f "$SHOTS/$name-before.png" "$SHOTS/$name-after.png"
+    else
+        fail "the window is drawn wrongly $1: $differ pixels differ after a full repaint" \
+            "($SHOTS/$name-before.png, $SHOTS/$name-after.png)"
+    fi
+}
+
+# shows_whole WHAT GEOMETRY: the text just typed into the field at GEOMETRY
+# (in the window) stands where it stands with the caret at its start, so
+# it was not scrolled: only the caret's own pixels may differ.
+shows_whole() {
+    checks=$((checks + 1))
+    shot fit-end
+    keys Home
+    shot fit-home
+    local differ height=${2#*x}
+    height=${height%%+*}
+    differ=$(pixels_differ fit-end fit-home "$2")
+    if [ "$differ" -le $((2 * height)) ]; then
+        echo "ok: $1 shows whole"
+        rm -f "$SHOTS/fit-end.png" "$SHOTS/fit-home.png"
+    else
+        mv "$SHOTS/fit-end.png" "$SHOTS/fit-$checks-end.png"
+        mv "$SHOTS/fit-home.png" "$SHOTS/fit-$checks-home.png"
+        fail "$1 does not show whole: $differ pixels move with the caret" \
+            "($SHOTS/fit-$checks-end.png, $SHOTS/fit-$checks-home.png)"
+    fi
+}
+
 finish() {
     kill "$PROGRAM_PID" 2>/dev/null || true
     wait "$PROGRAM_PID" 2>/dev/null || true
