@@ -144,7 +144,11 @@ BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -
 expect_eq "the step opens the error box" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
 keys Return
-sleep 1.5
+for _ in $(seq 1 50); do
+    [ "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" -eq 0 ] && break
+    sleep 0.1
+done
+sleep 1 # a repeated step would come 0.5 s after the box closed
 expect_eq "and no second box opens after it" "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" 0
 xdotool windowfocus --sync "$MAIN_WINDOW"
 settle

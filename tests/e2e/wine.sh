@@ -10,6 +10,8 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 # A Wine server left from another display would serve this one badly.
 timeout 20 wineserver -k 2>/dev/null || true
+source "$here/../../scripts/wine-prefix.sh"
+prepare_wine_prefix
 unset DISPLAY
 start_xvfb
 cleanup() {
@@ -21,5 +23,10 @@ trap cleanup EXIT
 # that the program's own start does not wait for Wine's set-up.
 wineserver -p 2>/dev/null || true  # already running is fine
 timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+# Wine opens "mailto:" addresses with the first mail program it finds; the
+# test's stand-in opener (xdg-open) is to record them as it does web pages.
+# The caret does not blink, so that screenshots taken apart agree.
+timeout 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d xdg-open /f >/dev/null 2>&1 </dev/null
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1 </dev/null
 
 NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 bash "$here/converter.sh" "$EXE"
