@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End to end on Windows: the converter's end-to-end test, with Nimbrel.exe
-# under Wine on a private Xvfb. Usage: wine.sh NIMBREL.EXE
+# End to end on Windows: the window's text-fit test and the converter's
+# end-to-end test, with Nimbrel.exe under Wine on a private Xvfb.
+# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE
 set -euo pipefail
 EXE=${1:?usage: $0 NIMBREL.EXE}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,5 +29,8 @@ timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 # The caret does not blink, so that screenshots taken apart agree.
 timeout 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d xdg-open /f >/dev/null 2>&1 </dev/null
 timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1 </dev/null
+
+FIT=${2:?usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE}
+timeout 120 wine "$FIT" </dev/null | tr -d '\r'
 
 NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 bash "$here/converter.sh" "$EXE"
