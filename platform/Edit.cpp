@@ -1,5 +1,6 @@
 // The edit's behaviour: key handling, typing and pasting within MaxLength,
 // change events and selection on entry.
+#include "Accessibility.h"
 #include "EditText.h"
 #include "Forms.h"
 #include "StdCtrls.h"
@@ -36,6 +37,7 @@ void TEdit::SetInitialText(const std::string& text) {
 }
 
 void TEdit::SyncChange() {
+    AccessibleEditChanged(*this);
     std::string now = Text();
     if (now == seen_) return;
     seen_ = std::move(now);

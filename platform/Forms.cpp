@@ -1,6 +1,7 @@
 // The form's focus rules and tab order, and the application's error report.
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void TForm::FocusControl(TWinControl* control, TFocusReason reason) {
     active_ = control;
     control->NativeFocus();
     control->DoEnter(reason);
+    AccessibleFocusMoved(*control);
 }
 
 void TForm::RestoreFocus() {

@@ -43,7 +43,15 @@ void TWEBLabel::MouseDown(int button) {
 void TWEBLabel::MouseUp(int button) {
     if (button != 1 || !pressed_) return;
     pressed_ = false;
+    Open(inside_);
+}
+
+void TWEBLabel::Click() {
+    Open(true);
+}
+
+void TWEBLabel::Open(bool clickedInside) {
     SetCursor(true);
-    if (inside_ && RunDefaultBrowser && !HTTPAddress.empty()) OpenAddress(HTTPAddress);
+    if (clickedInside && RunDefaultBrowser && !HTTPAddress.empty()) OpenAddress(HTTPAddress);
     SetCursor(false);
 }

@@ -29,9 +29,15 @@ public:
     void MouseDown(int button);
     void MouseUp(int button);
     bool PointerInside() const { return inside_; }
+    // What a left click on it does, for a caller that has no pointer (a
+    // screen reader): opens the address.
+    void Click();
 
 private:
     void SetCursor(bool busy);
+    // Shows the busy cursor while it asks the desktop to open the address,
+    // if the click ended on the link.
+    void Open(bool clickedInside);
     bool pressed_ = false;
     bool inside_ = false;
 };

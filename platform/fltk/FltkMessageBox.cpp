@@ -1,6 +1,7 @@
 // The application object's native side: the display, the message loop and
 // the modal message box of the error report.
 #include "ErrorReport.h"
+#include "FltkAccessible.h"
 #include "FltkDisplay.h"
 #include "FltkLook.h"
 #include "Forms.h"
@@ -90,6 +91,7 @@ public:
         show();
         if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
         Fl::focus(this);
+        const TAccessibleAlert accessible(*this, caption_, text_, *ok_);
         while (shown())
             Fl::wait();
     }
@@ -126,8 +128,10 @@ void TApplication::Initialize() {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
+    StartAccessibility(*mainForm_);
     while (mainForm_->Visible())
         Fl::wait();
+    StopAccessibility();
 }
 
 void TApplication::ShowMessageBox(const std::string& caption, const std::string& text) {

@@ -1,0 +1,482 @@
+// The window's accessible tree: the application at its root, the main form
+// as a frame, one object for each control, and the error box as an alert
+// while it is open. ATK's utility functions are ours (the root, the toolkit
+// name, the global event listeners the bridge asks for); the bridge puts
+// the tree on the accessibility bus.
+#include "FltkAccessible.h"
+
+#include "Accessibility.h"
+#include "FltkAccessibleNode.h"
+#include "FltkGlibLoop.h"
+#include "Forms.h"
+#include "Spin.h"
+#include "StdCtrls.h"
+#include "WebLabel.h"
+
+#include <FL/Enumerations.H>
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <atk-bridge.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// FLTK's queries of a widget's window are not const.
+bool WidgetExtents(const Fl_Widget* shown, int& x, int& y, int& w, int& h, bool inWindow) {
+    auto* widget = const_cast<Fl_Widget*>(shown);
+    Fl_Window* top = widget ? widget->top_window() : nullptr;
+    if (!top || !top->shown() || !widget->visible_r()) return false;
+    const bool isTop = widget == top;
+    x = isTop ? 0 : widget->x();
+    y = isTop ? 0 : widget->y();
+    if (!inWindow) {
+        x += top->x();
+        y += top->y();
+    }
+    w = widget->w();
+    h = widget->h();
+    return true;
+}
+
+// The native edit of an edit or spin box.
+const Fl_Input* InputOf(const TEdit& edit) {
+    const Fl_Widget* widget = edit.Widget();
+    if (const auto* input = dynamic_cast<const Fl_Input*>(widget)) return input;
+    if (const Fl_Group* group = widget ? const_cast<Fl_Widget*>(widget)->as_group() : nullptr)
+        for (int i = 0; i < group->children(); ++i)
+            if (const auto* input = dynamic_cast<const Fl_Input*>(group->child(i))) return input;
+    return nullptr;
+}
+
+unsigned InterfacesOf(TAccessibleRole role) {
+    switch (role) {
+    case TAccessibleRole::Frame:
+        return TAccessibleNode::WithWindow;
+    case TAccessibleRole::Label:
+    case TAccessibleRole::Entry:
+        return TAccessibleNode::WithText;
+    case TAccessibleRole::Link:
+        return TAccessibleNode::WithText | TAccessibleNode::WithAction;
+    case TAccessibleRole::SpinButton:
+        return TAccessibleNode::WithText | TAccessibleNode::WithValue;
+    default:
+        return TAccessibleNode::Plain;
+    }
+}
+
+AtkRole AtkRoleOf(TAccessibleRole role) {
+    switch (role) {
+    case TAccessibleRole::Frame:
+        return ATK_ROLE_FRAME;
+    case TAccessibleRole::Panel:
+        return ATK_ROLE_PANEL;
+    case TAccessibleRole::Label:
+        return ATK_ROLE_LABEL;
+    case TAccessibleRole::Link:
+        return ATK_ROLE_LINK;
+    case TAccessibleRole::SpinButton:
+        return ATK_ROLE_SPIN_BUTTON;
+    case TAccessibleRole::Entry:
+        return ATK_ROLE_ENTRY;
+    default:
+        return ATK_ROLE_UNKNOWN;
+    }
+}
+
+class TAlertNode;
+
+// Everything on the bus: one tree while the program is there.
+struct TTree {
+    TForm* form = nullptr;
+    std::unique_ptr<TAccessibleNode> root;
+    std::map<const TControl*, std::unique_ptr<TAccessibleNode>> controls;
+    std::unique_ptr<TAlertNode> alert;
+    TAccessibleNode* focused = nullptr;
+};
+std::unique_ptr<TTree> tree;
+
+TAccessibleNode* NodeOfControl(const TControl* control) {
+    if (!tree) return nullptr;
+    const auto it = tree->controls.find(control);
+    return it == tree->controls.end() ? nullptr : it->second.get();
+}
+
+void MoveFocus(TAccessibleNode* to) {
+    if (!tree || tree->focused == to) return;
+    if (tree->focused) atk_object_notify_state_change(tree->focused->Atk(), ATK_STATE_FOCUSED, FALSE);
+    tree->focused = to;
+    if (to) atk_object_notify_state_change(to->Atk(), ATK_STATE_FOCUSED, TRUE);
+}
+
+class TControlNode : public TAccessibleNode {
+public:
+    explicit TControlNode(TControl& control)
+        : TAccessibleNode(AtkRoleOf(AccessibleRole(control)),
+                          InterfacesOf(AccessibleRole(control))),
+          control_(control), role_(AccessibleRole(control)) {}
+
+    std::string Name() const override { return AccessibleName(control_); }
+
+    std::string Description() const override {
+        if (const auto* link = dynamic_cast<const TWEBLabel*>(&control_)) return link->HTTPAddress;
+        return {};
+    }
+
+    std::vector<TAccessibleNode*> Children() const override {
+        std::vector<TAccessibleNode*> children;
+        if (const auto* parent = dynamic_cast<const TWinControl*>(&control_))
+            for (const TControl* c : parent->Controls())
+                if (TAccessibleNode* node = NodeOfControl(c)) children.push_back(node);
+        return children;
+    }
+
+    void AddStates(AtkStateSet* states) const override {
+        if (role_ == TAccessibleRole::Frame && !tree->alert && Visible())
+            atk_state_set_add_state(states, ATK_STATE_ACTIVE);
+        const auto* edit = dynamic_cast<const TEdit*>(&control_);
+        if (!edit) return;
+        for (AtkStateType s : {ATK_STATE_FOCUSABLE, ATK_STATE_SINGLE_LINE, ATK_STATE_SELECTABLE_TEXT})
+            atk_state_set_add_state(states, s);
+        atk_state_set_add_state(states, edit->ReadOnly() ? ATK_STATE_READ_ONLY : ATK_STATE_EDITABLE);
+        if (tree->focused == this) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+    }
+
+    std::string Text() const override {
+        if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) return edit->Text();
+        return Name();
+    }
+
+    int Caret() const override {
+        const auto* edit = dynamic_cast<const TEdit*>(&control_);
+        const Fl_Input* input = edit ? InputOf(*edit) : nullptr;
+        return input ? input->position() : 0;
+    }
+
+    void Selection(int& start, int& end) const override {
+        start = end = 0;
+        if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) {
+            start = edit->SelStart();
+            end = start + edit->SelLength();
+        }
+    }
+
+    double CurrentValue() const override {
+        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
+        return spin ? spin->Value() : 0;
+    }
+    double MinimumValue() const override {
+        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
+        return spin ? spin->MinValue : 0;
+    }
+    double MaximumValue() const override {
+        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
+        return spin ? spin->MaxValue : 0;
+    }
+
+    std::string ActionDescription() const override { return "Opens " + Description(); }
+
+    void DoAction() override {
+        TControl* control = &control_;
+        RunSoon([control] {
+            if (auto* link = dynamic_cast<TWEBLabel*>(control); link && NodeOfControl(link))
+                link->Click();
+        });
+    }
+
+    bool Extents(int& x, int& y, int& w, int& h, bool inWindow) const override {
+        return WidgetExtents(control_.Widget(), x, y, w, h, inWindow);
+    }
+
+    bool GrabFocus() override {
+        auto* edit = dynamic_cast<TEdit*>(&control_);
+        if (!edit) return false;
+        RunSoon([edit] {
+            if (NodeOfControl(edit) && !tree->alert) edit->SetFocus();
+        });
+        return true;
+    }
+
+private:
+    bool Visible() const {
+        const Fl_Widget* widget = control_.Widget();
+        return widget && widget->visible_r();
+    }
+
+    TControl& control_;
+    TAccessibleRole role_;
+};
+
+// The application: the root, holding the main form and the open error box.
+class TRootNode : public TAccessibleNode {
+public:
+    TRootNode() : TAccessibleNode(ATK_ROLE_APPLICATION, Plain) {}
+    std::string Name() const override { return Application->Title; }
+    std::vector<TAccessibleNode*> Children() const override;
+    bool Extents(int&, int&, int&, int&, bool) const override { return false; }
+};
+
+class TAlertPartNode : public TAccessibleNode {
+public:
+    TAlertPartNode(AtkRole role, unsigned interfaces, const Fl_Widget& widget, std::string name)
+        : TAccessibleNode(role, interfaces), widget_(widget), name_(std::move(name)) {}
+    std::string Name() const override { return name_; }
+    bool Extents(int& x, int& y, int& w, int& h, bool inWindow) const override {
+        return WidgetExtents(&widget_, x, y, w, h, inWindow);
+    }
+
+protected:
+    const Fl_Widget& widget_;
+    std::string name_;
+};
+
+// The box's button: focused while the box is open; its action presses it.
+class TAlertButtonNode : public TAlertPartNode {
+public:
+    explicit TAlertButtonNode(Fl_Button& button)
+        : TAlertPartNode(ATK_ROLE_PUSH_BUTTON, WithText | WithAction, button, button.label()),
+          button_(button) {}
+    void AddStates(AtkStateSet* states) const override {
+        atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+        if (tree->focused == this) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+    }
+    std::string ActionDescription() const override { return "Closes the message"; }
+    void DoAction() override;
+    const Fl_Button* ButtonWidget() const { return &button_; }
+
+private:
+    Fl_Button& button_;
+};
+
+class TAlertNode : public TAlertPartNode {
+public:
+    TAlertNode(Fl_Window& box, const std::string& caption, const std::string& text, Fl_Button& ok)
+        : TAlertPartNode(ATK_ROLE_ALERT, WithWindow, box, caption),
+          message_(ATK_ROLE_LABEL, WithText, box, text), ok_(ok) {
+        message_.SetParent(this);
+        ok_.SetParent(this);
+    }
+    std::string Description() const override { return message_.Name(); }
+    std::vector<TAccessibleNode*> Children() const override {
+        return {const_cast<TAlertPartNode*>(&message_), const_cast<TAlertButtonNode*>(&ok_)};
+    }
+    void AddStates(AtkStateSet* states) const override {
+        atk_state_set_add_state(states, ATK_STATE_ACTIVE);
+        atk_state_set_add_state(states, ATK_STATE_MODAL);
+    }
+    TAlertButtonNode& Button() { return ok_; }
+
+private:
+    TAlertPartNode message_;
+    TAlertButtonNode ok_;
+};
+
+std::vector<TAccessibleNode*> TRootNode::Children() const {
+    std::vector<TAccessibleNode*> children;
+    if (TAccessibleNode* form = NodeOfControl(tree->form)) children.push_back(form);
+    if (tree->alert) children.push_back(tree->alert.get());
+    return children;
+}
+
+void TAlertButtonNode::DoAction() {
+    Fl_Button* button = &button_;
+    RunSoon([button] {
+        if (tree && tree->alert && tree->alert->Button().ButtonWidget() == button) button->do_callback();
+    });
+}
+
+// Every control under CONTROL gets its node; fields point to their labels.
+void AddNodes(TControl& control, TAccessibleNode* parent) {
+    auto node = std::make_unique<TControlNode>(control);
+    TAccessibleNode* raw = node.get();
+    tree->controls[&control] = std::move(node);
+    raw->SetParent(parent);
+    if (auto* container = dynamic_cast<TWinControl*>(&control))
+        for (TControl* child : container->Controls())
+            AddNodes(*child, raw);
+}
+
+void AddLabelRelations() {
+    for (const auto& [control, node] : tree->controls)
+        if (const TLabel* label = DescribingLabel(*control)) {
+            AtkObject* field = node->Atk();
+            AtkObject* text = NodeOfControl(label)->Atk();
+            atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, text);
+            atk_object_add_relationship(text, ATK_RELATION_LABEL_FOR, field);
+        }
+}
+
+// ATK's utility functions.
+
+AtkObject* GetRoot() {
+    return tree ? tree->root->Atk() : nullptr;
+}
+const gchar* GetToolkitName() {
+    return "FLTK";
+}
+const gchar* GetToolkitVersion() {
+    static const std::string version = std::to_string(Fl::api_version());
+    return version.c_str();
+}
+
+std::map<guint, guint> listenerSignals; // listener id -> signal id
+
+// EVENT is "Toolkit:Type:signal" or "Toolkit:Type:signal:detail": an
+// emission hook on that signal. The older form "window:create" is refused,
+// so that the bridge listens to AtkWindow's signals.
+guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* event) {
+    gchar** parts = g_strsplit(event, ":", 4);
+    guint id = 0;
+    const guint n = g_strv_length(parts);
+    if (n >= 3) {
+        const GType type = g_type_from_name(parts[1]);
+        if (type) {
+            // Interface signals exist once the interface is initialised.
+            gpointer iface = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : nullptr;
+            const guint signal = g_signal_lookup(parts[2], type);
+            GQuark detail = n > 3 ? g_quark_from_string(parts[3]) : 0;
+            if (signal) {
+                id = static_cast<guint>(
+                    g_signal_add_emission_hook(signal, detail, listener, nullptr, nullptr));
+                listenerSignals[id] = signal;
+            }
+            if (iface) g_type_default_interface_unref(iface);
+        }
+    }
+    g_strfreev(parts);
+    return id;
+}
+
+void RemoveGlobalEventListener(guint id) {
+    const auto it = listenerSignals.find(id);
+    if (it == listenerSignals.end()) return;
+    g_signal_remove_emission_hook(it->second, id);
+    listenerSignals.erase(it);
+}
+
+void InstallUtility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    auto* util = ATK_UTIL_CLASS(g_type_class_ref(ATK_TYPE_UTIL));
+    util->get_root = GetRoot;
+    util->get_toolkit_name = GetToolkitName;
+    util->get_toolkit_version = GetToolkitVersion;
+    util->add_global_event_listener = AddGlobalEventListener;
+    util->remove_global_event_listener = RemoveGlobalEventListener;
+}
+
+// Whether a desktop offers an accessibility bus, without asking it: an
+// address in the environment, a session bus, or the bus's address on the
+// root window. Without one the bridge is not started at all, so the
+// program starts as fast as without it and says nothing.
+bool AccessibilityBusOffered() {
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off && std::strcmp(off, "1") == 0) return false;
+    if (std::getenv("AT_SPI_BUS_ADDRESS") || std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        struct stat info{};
+        if (stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+            return true;
+    }
+    const Atom atom = XInternAtom(fl_display, "AT_SPI_BUS", True);
+    if (atom == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom, 0,
+                                          0, False, AnyPropertyType, &type, &format, &items, &left,
+                                          &data);
+    if (data) XFree(data);
+    return status == Success && type != None;
+}
+
+// While the bridge looks for the bus: a desktop without one is no error.
+void Quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+} // namespace
+
+void StartAccessibility(TForm& mainForm) {
+    if (tree || !AccessibilityBusOffered()) return;
+    // The window is on its way to the screen before the bus is asked.
+    XFlush(fl_display);
+    tree = std::make_unique<TTree>();
+    tree->form = &mainForm;
+    tree->root = std::make_unique<TRootNode>();
+    AddNodes(mainForm, tree->root.get());
+    AddLabelRelations();
+    if (TWinControl* active = mainForm.ActiveControl()) tree->focused = NodeOfControl(active);
+    InstallUtility();
+    const GLogFunc previous = g_log_set_default_handler(Quiet, nullptr);
+    const int failed = atk_bridge_adaptor_init(nullptr, nullptr);
+    g_log_set_default_handler(previous, nullptr);
+    if (failed) {
+        tree.reset();
+        return;
+    }
+    ServeGlibMainContext();
+}
+
+void StopAccessibility() {
+    if (!tree) return;
+    DropPendingWork();
+    atk_bridge_adaptor_cleanup();
+    StopServingGlibMainContext();
+    tree->focused = nullptr;
+    tree->alert.reset();
+    tree->controls.clear();
+    tree.reset();
+}
+
+void AccessibleFocusMoved(TWinControl& control) {
+    if (!tree || tree->alert) return;
+    TAccessibleNode* node = NodeOfControl(&control);
+    if (node) node->ReportTextChanges();
+    MoveFocus(node);
+}
+
+void AccessibleEditChanged(TEdit& edit) {
+    if (TAccessibleNode* node = NodeOfControl(&edit)) node->ReportTextChanges();
+}
+
+TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,
+                                   const std::string& text, Fl_Button& ok)
+    : shown_(tree != nullptr) {
+    if (!shown_) return;
+    TAccessibleNode* frame = NodeOfControl(tree->form);
+    tree->alert = std::make_unique<TAlertNode>(box, caption, text, ok);
+    TAlertNode& alert = *tree->alert;
+    alert.SetParent(tree->root.get());
+    if (frame) {
+        atk_object_notify_state_change(frame->Atk(), ATK_STATE_ACTIVE, FALSE);
+        g_signal_emit_by_name(frame->Atk(), "deactivate");
+    }
+    g_signal_emit_by_name(tree->root->Atk(), "children-changed::add", 1u, alert.Atk());
+    g_signal_emit_by_name(alert.Atk(), "create");
+    g_signal_emit_by_name(alert.Atk(), "activate");
+    MoveFocus(&alert.Button());
+}
+
+TAccessibleAlert::~TAccessibleAlert() {
+    if (!shown_ || !tree || !tree->alert) return;
+    TAlertNode* alert = tree->alert.get();
+    MoveFocus(nullptr);
+    g_signal_emit_by_name(alert->Atk(), "deactivate");
+    g_signal_emit_by_name(alert->Atk(), "destroy");
+    g_signal_emit_by_name(tree->root->Atk(), "children-changed::remove", 1u, alert->Atk());
+    tree->alert.reset();
+    if (TAccessibleNode* frame = NodeOfControl(tree->form)) {
+        atk_object_notify_state_change(frame->Atk(), ATK_STATE_ACTIVE, TRUE);
+        g_signal_emit_by_name(frame->Atk(), "activate");
+    }
+    // The focus goes back where it was.
+    if (TWinControl* active = tree->form->ActiveControl()) MoveFocus(NodeOfControl(active));
+}

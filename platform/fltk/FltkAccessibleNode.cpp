@@ -1,0 +1,420 @@
+// The GObject types behind the accessible nodes, and their ATK interfaces.
+#include "FltkAccessibleNode.h"
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// The instance of every type of ours: an AtkObject that knows its node.
+struct TNodeObject {
+    AtkObject parent;
+    TAccessibleNode* node;
+};
+
+TAccessibleNode* NodeOf(gpointer object) {
+    return reinterpret_cast<TNodeObject*>(object)->node;
+}
+
+// Character offsets (what ATK counts) and byte offsets (what the layer counts).
+int CharOffset(const std::string& text, int byte) {
+    byte = std::clamp(byte, 0, static_cast<int>(text.size()));
+    return static_cast<int>(g_utf8_pointer_to_offset(text.c_str(), text.c_str() + byte));
+}
+int ByteOffset(const std::string& text, int offset) {
+    const int count = static_cast<int>(g_utf8_strlen(text.c_str(), -1));
+    offset = std::clamp(offset, 0, count);
+    return static_cast<int>(g_utf8_offset_to_pointer(text.c_str(), offset) - text.c_str());
+}
+gchar* CopyChars(const std::string& text, int start, int end) {
+    const int count = static_cast<int>(g_utf8_strlen(text.c_str(), -1));
+    if (end < 0 || end > count) end = count;
+    start = std::clamp(start, 0, end);
+    const int from = ByteOffset(text, start), to = ByteOffset(text, end);
+    return g_strndup(text.c_str() + from, static_cast<gsize>(to - from));
+}
+
+// AtkObject.
+
+const gchar* GetName(AtkObject* object) {
+    TAccessibleNode* node = NodeOf(object);
+    if (!node) return nullptr;
+    // ATK lends the name: keep it with the object.
+    const std::string name = node->Name();
+    g_object_set_data_full(G_OBJECT(object), "nimbrel-name", g_strdup(name.c_str()), g_free);
+    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(object), "nimbrel-name"));
+}
+
+const gchar* GetDescription(AtkObject* object) {
+    TAccessibleNode* node = NodeOf(object);
+    if (!node) return nullptr;
+    const std::string description = node->Description();
+    g_object_set_data_full(G_OBJECT(object), "nimbrel-description",
+                           g_strdup(description.c_str()), g_free);
+    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(object), "nimbrel-description"));
+}
+
+gint GetChildCount(AtkObject* object) {
+    TAccessibleNode* node = NodeOf(object);
+    return node ? static_cast<gint>(node->Children().size()) : 0;
+}
+
+AtkObject* RefChild(AtkObject* object, gint i) {
+    TAccessibleNode* node = NodeOf(object);
+    if (!node) return nullptr;
+    const std::vector<TAccessibleNode*> children = node->Children();
+    if (i < 0 || i >= static_cast<gint>(children.size())) return nullptr;
+    return ATK_OBJECT(g_object_ref(children[static_cast<std::size_t>(i)]->Atk()));
+}
+
+gint GetIndexInParent(AtkObject* object) {
+    TAccessibleNode* node = NodeOf(object);
+    if (!node || !node->Parent()) return -1;
+    const std::vector<TAccessibleNode*> siblings = node->Parent()->Children();
+    const auto it = std::find(siblings.begin(), siblings.end(), node);
+    return it == siblings.end() ? -1 : static_cast<gint>(it - siblings.begin());
+}
+
+AtkStateSet* RefStateSet(AtkObject* object) {
+    AtkStateSet* states = atk_state_set_new();
+    TAccessibleNode* node = NodeOf(object);
+    if (!node) {
+        atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+        return states;
+    }
+    for (AtkStateType s : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE})
+        atk_state_set_add_state(states, s);
+    int x, y, w, h;
+    if (node->Extents(x, y, w, h, false)) atk_state_set_add_state(states, ATK_STATE_SHOWING);
+    node->AddStates(states);
+    return states;
+}
+
+void ClassInit(gpointer klass, gpointer) {
+    auto* atk = ATK_OBJECT_CLASS(klass);
+    atk->get_name = GetName;
+    atk->get_description = GetDescription;
+    atk->get_n_children = GetChildCount;
+    atk->ref_child = RefChild;
+    atk->get_index_in_parent = GetIndexInParent;
+    atk->ref_state_set = RefStateSet;
+}
+
+// AtkComponent.
+
+void GetExtents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h,
+                AtkCoordType coords) {
+    int ex = 0, ey = 0, ew = 0, eh = 0;
+    if (TAccessibleNode* node = NodeOf(component))
+        if (!node->Extents(ex, ey, ew, eh, coords != ATK_XY_SCREEN)) ex = ey = ew = eh = 0;
+    if (x) *x = ex;
+    if (y) *y = ey;
+    if (w) *w = ew;
+    if (h) *h = eh;
+}
+
+gboolean GrabFocus(AtkComponent* component) {
+    TAccessibleNode* node = NodeOf(component);
+    return node && node->GrabFocus();
+}
+
+void ComponentInit(gpointer iface, gpointer) {
+    auto* component = static_cast<AtkComponentIface*>(iface);
+    component->get_extents = GetExtents;
+    component->grab_focus = GrabFocus;
+}
+
+// AtkText.
+
+std::string TextOf(AtkText* text) {
+    TAccessibleNode* node = NodeOf(text);
+    return node ? node->Text() : std::string();
+}
+
+gchar* GetText(AtkText* text, gint start, gint end) {
+    return CopyChars(TextOf(text), start, end);
+}
+
+gint GetCharacterCount(AtkText* text) {
+    return static_cast<gint>(g_utf8_strlen(TextOf(text).c_str(), -1));
+}
+
+gunichar GetCharacterAtOffset(AtkText* text, gint offset) {
+    const std::string s = TextOf(text);
+    if (offset < 0 || offset >= static_cast<gint>(g_utf8_strlen(s.c_str(), -1))) return 0;
+    return g_utf8_get_char(s.c_str() + ByteOffset(s, offset));
+}
+
+gint GetCaretOffset(AtkText* text) {
+    TAccessibleNode* node = NodeOf(text);
+    return node ? CharOffset(node->Text(), node->Caret()) : 0;
+}
+
+gint GetSelectionCount(AtkText* text) {
+    TAccessibleNode* node = NodeOf(text);
+    if (!node) return 0;
+    int start = 0, end = 0;
+    node->Selection(start, end);
+    return start != end ? 1 : 0;
+}
+
+gchar* GetSelection(AtkText* text, gint i, gint* start, gint* end) {
+    TAccessibleNode* node = NodeOf(text);
+    int from = 0, to = 0;
+    if (node && i == 0) node->Selection(from, to);
+    const std::string s = node ? node->Text() : std::string();
+    *start = CharOffset(s, from);
+    *end = CharOffset(s, to);
+    return *start == *end ? nullptr : CopyChars(s, *start, *end);
+}
+
+// A single line: a character is one character, a word or more is the line.
+gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start,
+                         gint* end) {
+    const std::string s = TextOf(text);
+    const gint count = static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
+    if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
+        *start = std::clamp(offset, 0, count);
+        *end = std::min(*start + 1, count);
+    } else {
+        *start = 0;
+        *end = count;
+    }
+    return CopyChars(s, *start, *end);
+}
+
+void TextInit(gpointer iface, gpointer) {
+    auto* text = static_cast<AtkTextIface*>(iface);
+    text->get_text = GetText;
+    text->get_character_count = GetCharacterCount;
+    text->get_character_at_offset = GetCharacterAtOffset;
+    text->get_caret_offset = GetCaretOffset;
+    text->get_n_selections = GetSelectionCount;
+    text->get_selection = GetSelection;
+    text->get_string_at_offset = GetStringAtOffset;
+}
+
+// AtkValue.
+
+void GetValueAndText(AtkValue* value, gdouble* current, gchar** text) {
+    TAccessibleNode* node = NodeOf(value);
+    const double v = node ? node->CurrentValue() : 0;
+    if (current) *current = v;
+    if (text) *text = node ? g_strdup(node->Text().c_str()) : nullptr;
+}
+
+AtkRange* GetRange(AtkValue* value) {
+    TAccessibleNode* node = NodeOf(value);
+    if (!node) return nullptr;
+    return atk_range_new(node->MinimumValue(), node->MaximumValue(), nullptr);
+}
+
+gdouble GetIncrement(AtkValue*) {
+    return 1;
+}
+
+void SetDouble(GValue* out, double v) {
+    g_value_init(out, G_TYPE_DOUBLE);
+    g_value_set_double(out, v);
+}
+
+// The interface before ATK 2.12, which screen readers still ask.
+void GetCurrentValue(AtkValue* value, GValue* out) {
+    TAccessibleNode* node = NodeOf(value);
+    SetDouble(out, node ? node->CurrentValue() : 0);
+}
+void GetMinimumValue(AtkValue* value, GValue* out) {
+    TAccessibleNode* node = NodeOf(value);
+    SetDouble(out, node ? node->MinimumValue() : 0);
+}
+void GetMaximumValue(AtkValue* value, GValue* out) {
+    TAccessibleNode* node = NodeOf(value);
+    SetDouble(out, node ? node->MaximumValue() : 0);
+}
+void GetMinimumIncrement(AtkValue*, GValue* out) {
+    SetDouble(out, 1);
+}
+
+void ValueInit(gpointer iface, gpointer) {
+    auto* value = static_cast<AtkValueIface*>(iface);
+    value->get_value_and_text = GetValueAndText;
+    value->get_range = GetRange;
+    value->get_increment = GetIncrement;
+    value->get_current_value = GetCurrentValue;
+    value->get_minimum_value = GetMinimumValue;
+    value->get_maximum_value = GetMaximumValue;
+    value->get_minimum_increment = GetMinimumIncrement;
+}
+
+// AtkAction.
+
+gint GetActionCount(AtkAction* action) {
+    return NodeOf(action) ? 1 : 0;
+}
+
+const gchar* GetActionName(AtkAction* action, gint i) {
+    TAccessibleNode* node = NodeOf(action);
+    return node && i == 0 ? node->ActionName() : nullptr;
+}
+
+const gchar* GetActionDescription(AtkAction* action, gint i) {
+    TAccessibleNode* node = NodeOf(action);
+    if (!node || i != 0) return nullptr;
+    g_object_set_data_full(G_OBJECT(action), "nimbrel-action",
+                           g_strdup(node->ActionDescription().c_str()), g_free);
+    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(action), "nimbrel-action"));
+}
+
+gboolean DoAction(AtkAction* action, gint i) {
+    TAccessibleNode* node = NodeOf(action);
+    if (!node || i != 0) return FALSE;
+    node->DoAction();
+    return TRUE;
+}
+
+void ActionInit(gpointer iface, gpointer) {
+    auto* action = static_cast<AtkActionIface*>(iface);
+    action->get_n_actions = GetActionCount;
+    action->get_name = GetActionName;
+    action->get_localized_name = GetActionName;
+    action->get_description = GetActionDescription;
+    action->do_action = DoAction;
+}
+
+// One type for each set of interfaces, made when first needed.
+GType TypeFor(unsigned interfaces) {
+    static GType types[16] = {};
+    GType& type = types[interfaces & 15];
+    if (type) return type;
+    GTypeInfo info{};
+    info.class_size = sizeof(AtkObjectClass);
+    info.class_init = ClassInit;
+    info.instance_size = sizeof(TNodeObject);
+    const std::string name = "NimbrelAccessible" + std::to_string(interfaces);
+    type = g_type_register_static(ATK_TYPE_OBJECT, name.c_str(), &info, GTypeFlags(0));
+    const GInterfaceInfo component{ComponentInit, nullptr, nullptr};
+    g_type_add_interface_static(type, ATK_TYPE_COMPONENT, &component);
+    if (interfaces & TAccessibleNode::WithText) {
+        const GInterfaceInfo text{TextInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_TEXT, &text);
+    }
+    if (interfaces & TAccessibleNode::WithValue) {
+        const GInterfaceInfo value{ValueInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_VALUE, &value);
+    }
+    if (interfaces & TAccessibleNode::WithAction) {
+        const GInterfaceInfo action{ActionInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_ACTION, &action);
+    }
+    if (interfaces & TAccessibleNode::WithWindow) {
+        // AtkWindow has only signals.
+        const GInterfaceInfo window{nullptr, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_WINDOW, &window);
+    }
+    return type;
+}
+
+std::deque<std::function<void()>> pendingWork;
+
+void RunPendingWork(void*) {
+    while (!pendingWork.empty()) {
+        std::function<void()> work = std::move(pendingWork.front());
+        pendingWork.pop_front();
+        work();
+    }
+}
+
+} // namespace
+
+TAccessibleNode::TAccessibleNode(AtkRole role, unsigned interfaces)
+    : atk_(ATK_OBJECT(g_object_new(TypeFor(interfaces), nullptr))), interfaces_(interfaces) {
+    reinterpret_cast<TNodeObject*>(atk_)->node = this;
+    atk_->role = role;
+    atk_->layer = ATK_LAYER_WIDGET;
+}
+
+TAccessibleNode::~TAccessibleNode() {
+    Forget();
+    g_object_unref(atk_);
+}
+
+void TAccessibleNode::Forget() {
+    auto* object = reinterpret_cast<TNodeObject*>(atk_);
+    if (!object->node) return;
+    object->node = nullptr;
+    atk_object_notify_state_change(atk_, ATK_STATE_DEFUNCT, TRUE);
+}
+
+void TAccessibleNode::SetParent(TAccessibleNode* parent) {
+    parent_ = parent;
+    atk_object_set_parent(atk_, parent ? parent->Atk() : nullptr);
+    reportedText_ = Text();
+    reportedCaret_ = Caret();
+    Selection(reportedSelStart_, reportedSelEnd_);
+}
+
+void TAccessibleNode::ReportTextChanges() {
+    if (!(interfaces_ & WithText)) return;
+    const std::string now = Text();
+    if (now != reportedText_) {
+        const std::string& was = reportedText_;
+        // The changed stretch: what is left between the common start and end.
+        std::size_t head = 0;
+        while (head < was.size() && head < now.size() && was[head] == now[head])
+            ++head;
+        std::size_t tail = 0;
+        while (tail < was.size() - head && tail < now.size() - head &&
+               was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+            ++tail;
+        // Whole characters only.
+        while (head > 0 && (static_cast<unsigned char>(now[head]) & 0xC0) == 0x80)
+            --head;
+        while (tail > 0 && (static_cast<unsigned char>(now[now.size() - tail]) & 0xC0) == 0x80)
+            --tail;
+        const std::string removed = was.substr(head, was.size() - head - tail);
+        const std::string inserted = now.substr(head, now.size() - head - tail);
+        const gint at = CharOffset(was, static_cast<int>(head));
+        if (!removed.empty())
+            g_signal_emit_by_name(atk_, "text-remove", at,
+                                  static_cast<gint>(g_utf8_strlen(removed.c_str(), -1)),
+                                  removed.c_str());
+        reportedText_ = now;
+        if (!inserted.empty())
+            g_signal_emit_by_name(atk_, "text-insert", at,
+                                  static_cast<gint>(g_utf8_strlen(inserted.c_str(), -1)),
+                                  inserted.c_str());
+        if (interfaces_ & WithValue) {
+            AtkPropertyValues values{};
+            values.property_name = "accessible-value";
+            g_value_init(&values.new_value, G_TYPE_DOUBLE);
+            g_value_set_double(&values.new_value, CurrentValue());
+            g_signal_emit_by_name(atk_, "property-change::accessible-value", &values);
+            g_value_unset(&values.new_value);
+        }
+    }
+    const int caret = Caret();
+    if (caret != reportedCaret_) {
+        reportedCaret_ = caret;
+        g_signal_emit_by_name(atk_, "text-caret-moved", CharOffset(now, caret));
+    }
+    int start = 0, end = 0;
+    Selection(start, end);
+    if (start != reportedSelStart_ || end != reportedSelEnd_) {
+        const bool had = reportedSelStart_ != reportedSelEnd_;
+        reportedSelStart_ = start;
+        reportedSelEnd_ = end;
+        if (had || start != end) g_signal_emit_by_name(atk_, "text-selection-changed");
+    }
+}
+
+void RunSoon(std::function<void()> work) {
+    pendingWork.push_back(std::move(work));
+    if (!Fl::has_timeout(RunPendingWork)) Fl::add_timeout(0.0, RunPendingWork);
+}
+
+void DropPendingWork() {
+    Fl::remove_timeout(RunPendingWork);
+    pendingWork.clear();
+}

@@ -1,0 +1,6 @@
+// The native controls report their own focus and text changes to the
+// system's accessibility interface.
+#include "Accessibility.h"
+
+void AccessibleFocusMoved(TWinControl&) {}
+void AccessibleEditChanged(TEdit&) {}
