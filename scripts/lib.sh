@@ -47,7 +47,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i6
     imagemagick)
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin)
+BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin
+    libatk1.0-dev libatk-bridge2.0-dev)
 
 # build PRESET [TARGET...]: configures (once) and builds a preset.
 build() {

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# End to end through the desktop's accessibility bus (AT-SPI), on a private
+# Xvfb and a private D-Bus session. First without a bus, and with a session
+# bus that offers no accessibility bus: the program starts and says nothing.
+# Then screen_reader.py reads and drives the window as a screen reader does.
+# Usage: accessibility.sh NIMBREL CLOSE_WINDOW
+set -euo pipefail
+NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW}
+CLOSE_WINDOW=${2:?}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR
+start_xvfb
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+failures=0
+
+# starts_quietly WHAT [LAUNCHER...]: the window appears, and closing it ends
+# the program with status 0 and nothing on stderr.
+starts_quietly() {
+    local what=$1 window status=0
+    shift
+    "$@" "$NIMBREL" 2>"$work/stderr" &
+    local pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1 || true)
+    [ -n "$window" ] && "$CLOSE_WINDOW" "$window"
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || status=$?
+    # The session bus's own notes are not the program's.
+    grep -v '^dbus-daemon\[' "$work/stderr" >"$work/ours" || true
+    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ ! -s "$work/ours" ]; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what (window '${window}', status $status, stderr:)"
+        cat "$work/ours"
+        failures=$((failures + 1))
+    fi
+}
+
+starts_quietly "without any bus the program starts and says nothing"
+# A session bus whose services do not include the accessibility bus.
+cat >"$work/session.conf" <<'CONF'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+starts_quietly "with a session bus that has no accessibility bus, too" \
+    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+
+# The screen reader's session: its accessibility bus starts on first use.
+# The bus daemons' notes are left out.
+timeout 100 dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$NIMBREL" "$CLOSE_WINDOW" \
+    > >(grep -v '^SpiRegistry daemon') \
+    2> >(grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' -e '^X connection to' >&2) ||
+    failures=$((failures + 1))
+[ "$failures" -eq 0 ]

@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""End to end through the accessibility bus: reads Nimbrel's window as a
+screen reader does (pyatspi), types into it with real X input (xdotool), and
+uses a link and the error box through their actions.
+Usage: screen_reader.py NIMBREL CLOSE_WINDOW, inside a D-Bus session that
+offers the accessibility bus, on the X server in DISPLAY."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+NIMBREL, CLOSE_WINDOW = sys.argv[1], sys.argv[2]
+checks = failures = 0
+
+
+def expect_eq(what, actual, expected):
+    global checks, failures
+    checks += 1
+    if actual == expected:
+        print("ok:", what)
+    else:
+        failures += 1
+        print("FAIL: %s: got %r, expected %r" % (what, actual, expected))
+
+
+def pump(seconds):
+    """Lets the bus deliver what is pending, for about SECONDS."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def wait_for(predicate, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        pump(0.05)
+    return predicate()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+    pump(0.2)
+
+
+events = []
+
+
+def on_event(event):
+    events.append((event.type, event.source, event.detail1, event.detail2, event.any_data))
+
+
+pyatspi.Registry.registerEventListener(
+    on_event, "object:state-changed:focused", "object:text-changed", "object:children-changed")
+
+# The desktop's opener is a stand-in that records what it was asked to open.
+opener = tempfile.mkdtemp()
+with open(os.path.join(opener, "xdg-open"), "w") as script:
+    script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' % opener)
+os.chmod(os.path.join(opener, "xdg-open"), 0o755)
+environment = dict(os.environ, PATH=opener + ":" + os.environ["PATH"])
+errors = tempfile.TemporaryFile()
+program = subprocess.Popen([NIMBREL], env=environment, stderr=errors)
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Nimbrel":
+            return app
+    return None
+
+
+app = wait_for(find_app)
+if app is None:
+    print("FAIL: Nimbrel is not on the accessibility bus")
+    program.kill()
+    sys.exit(1)
+window = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+                         "--name", "^ Nimbrel$"], capture_output=True, text=True).stdout.split()[0]
+xdotool("windowfocus", "--sync", window)
+frame = app[0]
+
+
+def by_name(parent, role, name):
+    found = pyatspi.findAllDescendants(
+        parent, lambda o: o.getRoleName() == role and o.name == name)
+    return found[0] if len(found) == 1 else None
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def labelled_by(accessible):
+    return [r.getTarget(i).name for r in accessible.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(r.getNTargets())]
+
+
+def text(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+# What a screen reader finds: roles, names, labels, states.
+expect_eq("the application", (app.getRoleName(), app.name), ("application", "Nimbrel"))
+expect_eq("its window", (frame.getRoleName(), frame.name), ("frame", " Nimbrel"))
+expect_eq("the panels", [(c.getRoleName(), c.name) for c in frame],
+          [("panel", " Ip To Decimal "), ("panel", " Decimal To Ip "), ("panel", " About ")])
+left, right, about = frame[0], frame[1], frame[2]
+expect_eq("the labels and fields of the left panel", [(c.getRoleName(), c.name) for c in left], [
+    ("label", "Ip address:"), ("label", "Decimal Ip address:"),
+    ("label", "."), ("label", "."), ("label", "."),
+    ("entry", "Decimal Ip address:"),
+    ("spin button", "Ip address: 1 of 4"), ("spin button", "Ip address: 2 of 4"),
+    ("spin button", "Ip address: 3 of 4"), ("spin button", "Ip address: 4 of 4")])
+expect_eq("the labels and fields of the right panel", [(c.getRoleName(), c.name) for c in right], [
+    ("label", "Ip address:"), ("label", "Decimal Ip address:"),
+    ("entry", "Ip address:"), ("entry", "Decimal Ip address:")])
+expect_eq("the About panel", [c.getRoleName() for c in about],
+          ["label", "label", "link", "label", "link"])
+
+octets = [left[6 + i] for i in range(4)]
+special_ip, ip, decimal = left[5], right[2], right[3]
+fields = {"SpecialIp": special_ip, "ip": ip, "decimal": decimal,
+          **{"ip%d" % (i + 1): o for i, o in enumerate(octets)}}
+expect_eq("each field is labelled by its label",
+          {n: labelled_by(f) for n, f in fields.items()},
+          {"SpecialIp": ["Decimal Ip address:"], "ip": ["Ip address:"],
+           "decimal": ["Decimal Ip address:"],
+           **{"ip%d" % (i + 1): ["Ip address:"] for i in range(4)}})
+editable = {"focusable", "editable", "selectable text", "single line"}
+read_only = {"focusable", "read only", "selectable text", "single line"}
+field_states = {n: states(f) & (editable | read_only | {"focused"}) for n, f in fields.items()}
+expect_eq("states of the fields", field_states, {
+    "ip1": editable | {"focused"}, "ip2": editable, "ip3": editable, "ip4": editable,
+    "decimal": editable, "SpecialIp": read_only, "ip": read_only})
+expect_eq("labels take no focus", [("focusable" in states(c)) for c in [left[i] for i in range(5)]], [False] * 5)
+value = octets[0].queryValue()
+expect_eq("an octet's value and range", (value.currentValue, value.minimumValue,
+                                          value.maximumValue), (0.0, 0.0, 255.0))
+expect_eq("the results' texts", (text(special_ip), text(ip)), ("0", "0.0.0.0"))
+
+# Typing with real keys: the focus moves field by field and the result
+# follows. The text-changed events are enough to follow the result's text.
+events.clear()
+for digits in ("192", "168", "1", "1"):
+    xdotool("type", "--delay", "20", digits)
+    xdotool("key", "Return")
+wait_for(lambda: text(special_ip) == "3232235777")
+pump(0.3)
+expect_eq("the result's text", text(special_ip), "3232235777")
+selection = special_ip.queryText().getSelection(0)
+expect_eq("the result is selected", (selection[0], selection[1]), (0, 10))
+expect_eq("the first octet's value", octets[0].queryValue().currentValue, 192.0)
+focused = [e[1].name for e in events if e[0] == "object:state-changed:focused" and e[2] == 1]
+expect_eq("the focus goes from octet to octet, then to the result", focused,
+          ["Ip address: 2 of 4", "Ip address: 3 of 4", "Ip address: 4 of 4",
+           "Decimal Ip address:"])
+follow = "0"
+for kind, source, offset, length, data in events:
+    if source == special_ip and kind == "object:text-changed:delete":
+        follow = follow[:offset] + follow[offset + length:]
+    elif source == special_ip and kind == "object:text-changed:insert":
+        follow = follow[:offset] + data + follow[offset:]
+expect_eq("the result's text as its events tell it", follow, "3232235777")
+expect_eq("the result is focused", "focused" in states(special_ip), True)
+
+# A link, through its one action.
+link = by_name(about, "link", "The Nimbrel project, 2026")
+action = link.queryAction()
+expect_eq("a link has one action, click", [action.getName(i) for i in range(action.nActions)],
+          ["click"])
+action.doAction(0)
+opened = os.path.join(opener, "opened")
+wait_for(lambda: os.path.exists(opened) and os.path.getsize(opened) > 0)
+pump(0.5)
+with open(opened) if os.path.exists(opened) else open(os.devnull) as f:
+    expect_eq("its click opens its address once", f.read(), "https://nimbrel.example.org/\n")
+
+# The error box: Enter goes back to the first octet; a lone "-" is no number.
+xdotool("key", "Return")
+events.clear()
+xdotool("type", "-")
+alert = wait_for(lambda: next((c for c in app if c.getRoleName() == "alert"), None))
+expect_eq("an alert opens", alert is not None, True)
+if alert is not None:
+    expect_eq("titled by the program", alert.name, "Nimbrel")
+    expect_eq("with its message and its button", [(c.getRoleName(), c.name) for c in alert],
+              [("label", "'-' is not a valid integer value."), ("push button", "OK")])
+    expect_eq("whose text is the message", text(alert[0]), "'-' is not a valid integer value.")
+    added = [e for e in events if e[0] == "object:children-changed:add" and e[1] == app]
+    expect_eq("the application says the alert came", len(added), 1)
+    pump(0.2)
+    expect_eq("the button has the focus", "focused" in states(alert[1]), True)
+    events.clear()
+    alert[1].queryAction().doAction(0)
+    wait_for(lambda: all(c.getRoleName() != "alert" for c in app))
+    expect_eq("its click closes the box", [c.getRoleName() for c in app], ["frame"])
+    pump(0.3)
+    focused = [e[1].name for e in events
+               if e[0] == "object:state-changed:focused" and e[2] == 1]
+    expect_eq("the focus returns to the first octet", focused[-1:], ["Ip address: 1 of 4"])
+expect_eq("the first octet keeps its text", text(octets[0]), "-")
+
+subprocess.run([CLOSE_WINDOW, window], check=True)
+try:
+    status = program.wait(10)
+except subprocess.TimeoutExpired:
+    program.kill()
+    status = "still running"
+expect_eq("closing the window ends the program cleanly", status, 0)
+errors.seek(0)
+expect_eq("it reports nothing on stderr", errors.read().decode(), "")
+subprocess.run(["rm", "-rf", opener])
+print("%d passed, %d failed" % (checks - failures, failures))
+sys.exit(1 if failures else 0)
