@@ -1,6 +1,79 @@
-// The native controls report their own focus and text changes to the
-// system's accessibility interface.
+// Screen readers on Windows read the system's own controls. What they would
+// guess wrongly is set through the system's accessibility annotations: a
+// field's name (the system takes the static text just before it in the
+// window order, which for the octet fields is a "." label) and a link's role.
 #include "Accessibility.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+#include "Win32Look.h"
+
+#include <initguid.h> // the annotation interfaces' GUIDs are defined here
+#include <oleacc.h>
 
 void AccessibleFocusMoved(TWinControl&) {}
 void AccessibleEditChanged(TEdit&) {}
+
+namespace {
+
+void Annotate(IAccPropServices& services, const TControl& control) {
+    HWND window = control.Widget();
+    switch (AccessibleRole(control)) {
+    case TAccessibleRole::Entry:
+    case TAccessibleRole::SpinButton:
+        services.SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                PROPID_ACC_NAME, Wide(AccessibleName(control)).c_str());
+        break;
+    case TAccessibleRole::Link: {
+        VARIANT role;
+        VariantInit(&role);
+        role.vt = VT_I4;
+        role.lVal = ROLE_SYSTEM_LINK;
+        services.SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             PROPID_ACC_ROLE, role);
+        break;
+    }
+    default:
+        break;
+    }
+    if (const auto* container = dynamic_cast<const TWinControl*>(&control))
+        for (const TControl* child : container->Controls())
+            Annotate(services, *child);
+}
+
+// Where annotations are not read (older systems, Wine), a field is named by
+// the nearest static text before it in the window order: each field goes
+// right after its describing label. Fields sharing a label keep their order.
+void PlaceAfterLabels(const TWinControl& container) {
+    const std::vector<TControl*>& controls = container.Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (const TLabel* label = DescribingLabel(**it))
+            SetWindowPos((*it)->Widget(), label->Widget(), 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(*it)) PlaceAfterLabels(*inner);
+    }
+}
+
+} // namespace
+
+void AnnotateForScreenReaders(const TForm& form) {
+    PlaceAfterLabels(form);
+    // COM stays initialised for the life of the thread.
+    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)com;
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+        return;
+    Annotate(*services, form);
+    services->Release();
+}
+
+void ClearScreenReaderAnnotations(HWND window) {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+        return;
+    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE};
+    services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
+    services->Release();
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 void TControl::DestroyNative() {
+    ClearScreenReaderAnnotations(widget_);
     BindControl(widget_, nullptr);
     DestroyWindow(widget_);
 }

@@ -1,6 +1,7 @@
 // The form's native window.
 #include "Forms.h"
 #include "Win32Look.h"
+#include "Win32Native.h"
 
 // The form's window is a plain HWND; the form keeps no other native object.
 class TFormWindow {};
@@ -96,6 +97,7 @@ TNativeContainer* TForm::Container() {
 }
 
 void TForm::Show() {
+    AnnotateForScreenReaders(*this);
     ShowWindow(widget_, SW_SHOW);
     UpdateWindow(widget_);
     if (!active_)

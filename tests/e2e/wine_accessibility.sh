@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# End to end on Windows: the names and roles that the system's accessibility
+# interface gives a screen reader for each control of Nimbrel.exe, read by a
+# second program under Wine on a private Xvfb.
+# Usage: wine_accessibility.sh NIMBREL.EXE ACCESSIBLE_NAMES.EXE
+set -euo pipefail
+EXE=${1:?usage: $0 NIMBREL.EXE ACCESSIBLE_NAMES.EXE}
+PROBE=${2:?}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+timeout 20 wineserver -k 2>/dev/null || true
+unset DISPLAY
+start_xvfb
+cleanup() {
+    timeout 20 wineserver -k 2>/dev/null || true
+    stop_xvfb
+}
+trap cleanup EXIT
+wineserver -p 2>/dev/null || true
+timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+
+timeout 150 wine "$EXE" >/dev/null 2>&1 &
+timeout 60 xdotool search --sync --onlyvisible --name '^ Nimbrel$' >/dev/null || true
+got=$(timeout 60 wine "$PROBE" 2>/dev/null | tr -d "\r" || true)
+# Wine does not read the annotations that carry each octet field's place
+# ("Ip address: 2 of 4"): it names a field by the static text before it.
+expected_fields="text|Ip address:
+text|Ip address:
+text|Ip address:
+text|Ip address:
+text|Decimal Ip address:
+text|Ip address:
+text|Decimal Ip address:"
+failures=0
+check() { # WHAT ACTUAL EXPECTED
+    if [ "$2" == "$3" ]; then echo "ok: $1"; else
+        echo "FAIL: $1: got"; echo "$2"; echo "expected"; echo "$3"
+        failures=$((failures + 1))
+    fi
+}
+check "the window is named by its caption" "$(grep '^NimbrelForm|' <<<"$got" | cut -d'|' -f3)" " Nimbrel"
+check "the panels are named by their captions" "$(grep '^Button|' <<<"$got" | cut -d'|' -f3)" \
+    " Ip To Decimal 
+ Decimal To Ip 
+ About "
+check "each field is named by its label" "$(grep '^Edit|' <<<"$got" | cut -d'|' -f2-)" "$expected_fields"
+[ "$failures" -eq 0 ]
