@@ -47,7 +47,8 @@ const TLabel* DescribingLabel(const TControl& field) {
         const auto* label = dynamic_cast<const TLabel*>(c);
         if (!label || AccessibleRole(*label) != TAccessibleRole::Label) continue;
         if (label->Top >= field.Top || label->Left > field.Left) continue;
-        if (best && (label->Top < best->Top || (label->Top == best->Top && label->Left < best->Left)))
+        if (best &&
+            (label->Top < best->Top || (label->Top == best->Top && label->Left < best->Left)))
             continue;
         best = label;
     }

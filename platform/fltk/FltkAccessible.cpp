@@ -111,7 +111,8 @@ TAccessibleNode* NodeOfControl(const TControl* control) {
 
 void MoveFocus(TAccessibleNode* to) {
     if (!tree || tree->focused == to) return;
-    if (tree->focused) atk_object_notify_state_change(tree->focused->Atk(), ATK_STATE_FOCUSED, FALSE);
+    if (tree->focused)
+        atk_object_notify_state_change(tree->focused->Atk(), ATK_STATE_FOCUSED, FALSE);
     tree->focused = to;
     if (to) atk_object_notify_state_change(to->Atk(), ATK_STATE_FOCUSED, TRUE);
 }
@@ -143,9 +144,11 @@ public:
             atk_state_set_add_state(states, ATK_STATE_ACTIVE);
         const auto* edit = dynamic_cast<const TEdit*>(&control_);
         if (!edit) return;
-        for (AtkStateType s : {ATK_STATE_FOCUSABLE, ATK_STATE_SINGLE_LINE, ATK_STATE_SELECTABLE_TEXT})
+        for (AtkStateType s :
+             {ATK_STATE_FOCUSABLE, ATK_STATE_SINGLE_LINE, ATK_STATE_SELECTABLE_TEXT})
             atk_state_set_add_state(states, s);
-        atk_state_set_add_state(states, edit->ReadOnly() ? ATK_STATE_READ_ONLY : ATK_STATE_EDITABLE);
+        atk_state_set_add_state(states,
+                                edit->ReadOnly() ? ATK_STATE_READ_ONLY : ATK_STATE_EDITABLE);
         if (tree->focused == this) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     }
 
@@ -288,7 +291,8 @@ std::vector<TAccessibleNode*> TRootNode::Children() const {
 void TAlertButtonNode::DoAction() {
     Fl_Button* button = &button_;
     RunSoon([button] {
-        if (tree && tree->alert && tree->alert->Button().ButtonWidget() == button) button->do_callback();
+        if (tree && tree->alert && tree->alert->Button().ButtonWidget() == button)
+            button->do_callback();
     });
 }
 
@@ -339,7 +343,8 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* event) {
         const GType type = g_type_from_name(parts[1]);
         if (type) {
             // Interface signals exist once the interface is initialised.
-            gpointer iface = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : nullptr;
+            gpointer iface =
+                G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : nullptr;
             const guint signal = g_signal_lookup(parts[2], type);
             GQuark detail = n > 3 ? g_quark_from_string(parts[3]) : 0;
             if (signal) {
@@ -382,7 +387,7 @@ bool AccessibilityBusOffered() {
     if (off && std::strcmp(off, "1") == 0) return false;
     if (std::getenv("AT_SPI_BUS_ADDRESS") || std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        struct stat info{};
+        struct stat info {};
         if (stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
             return true;
     }
@@ -392,9 +397,9 @@ bool AccessibilityBusOffered() {
     int format = 0;
     unsigned long items = 0, left = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom, 0,
-                                          0, False, AnyPropertyType, &type, &format, &items, &left,
-                                          &data);
+    const int status =
+        XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom, 0, 0, False,
+                           AnyPropertyType, &type, &format, &items, &left, &data);
     if (data) XFree(data);
     return status == Success && type != None;
 }

@@ -51,8 +51,8 @@ const gchar* GetDescription(AtkObject* object) {
     TAccessibleNode* node = NodeOf(object);
     if (!node) return nullptr;
     const std::string description = node->Description();
-    g_object_set_data_full(G_OBJECT(object), "nimbrel-description",
-                           g_strdup(description.c_str()), g_free);
+    g_object_set_data_full(G_OBJECT(object), "nimbrel-description", g_strdup(description.c_str()),
+                           g_free);
     return static_cast<const gchar*>(g_object_get_data(G_OBJECT(object), "nimbrel-description"));
 }
 
@@ -104,8 +104,7 @@ void ClassInit(gpointer klass, gpointer) {
 
 // AtkComponent.
 
-void GetExtents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h,
-                AtkCoordType coords) {
+void GetExtents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords) {
     int ex = 0, ey = 0, ew = 0, eh = 0;
     if (TAccessibleNode* node = NodeOf(component))
         if (!node->Extents(ex, ey, ew, eh, coords != ATK_XY_SCREEN)) ex = ey = ew = eh = 0;
@@ -202,7 +201,8 @@ void GetValueAndText(AtkValue* value, gdouble* current, gchar** text) {
     TAccessibleNode* node = NodeOf(value);
     const double v = node ? node->CurrentValue() : 0;
     if (current) *current = v;
-    if (text) *text = node ? g_strdup(node->Text().c_str()) : nullptr;
+    // No text beside the number: the bridge would not free it.
+    if (text) *text = nullptr;
 }
 
 AtkRange* GetRange(AtkValue* value) {

@@ -12,7 +12,13 @@
 class TAccessibleNode {
 public:
     // The ATK interfaces beyond AtkComponent that the node's object has.
-    enum Interfaces : unsigned { Plain = 0, WithText = 1, WithValue = 2, WithAction = 4, WithWindow = 8 };
+    enum Interfaces : unsigned {
+        Plain = 0,
+        WithText = 1,
+        WithValue = 2,
+        WithAction = 4,
+        WithWindow = 8
+    };
 
     TAccessibleNode(AtkRole role, unsigned interfaces);
     virtual ~TAccessibleNode();
