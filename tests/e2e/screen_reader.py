@@ -152,11 +152,33 @@ expect_eq("the results' texts", (text(special_ip), text(ip)), ("0", "0.0.0.0"))
 # Typing with real keys: the focus moves field by field and the result
 # follows. The text-changed events are enough to follow the result's text.
 events.clear()
-for digits in ("192", "168", "1", "1"):
+follow = "0"
+followed = 0
+
+
+def follow_result():
+    """The result's text as the text-changed events so far tell it."""
+    global follow, followed
+    for kind, source, offset, length, data in events[followed:]:
+        if source == special_ip and kind == "object:text-changed:delete":
+            follow = follow[:offset] + follow[offset + length:]
+        elif source == special_ip and kind == "object:text-changed:insert":
+            follow = follow[:offset] + data + follow[offset:]
+    followed = len(events)
+    return follow
+
+
+told = []
+for digits, result in (("192", "3221225472"), ("168", "3232235520"), ("1", "3232235776"),
+                       ("1", "3232235777")):
     xdotool("type", "--delay", "20", digits)
+    wait_for(lambda: follow_result() == result, 3)
+    told.append(follow_result())
     xdotool("key", "Return")
 wait_for(lambda: text(special_ip) == "3232235777")
 pump(0.3)
+expect_eq("each rewritten result is told as it is written", told,
+          ["3221225472", "3232235520", "3232235776", "3232235777"])
 expect_eq("the result's text", text(special_ip), "3232235777")
 selection = special_ip.queryText().getSelection(0)
 expect_eq("the result is selected", (selection[0], selection[1]), (0, 10))
@@ -165,13 +187,7 @@ focused = [e[1].name for e in events if e[0] == "object:state-changed:focused" a
 expect_eq("the focus goes from octet to octet, then to the result", focused,
           ["Ip address: 2 of 4", "Ip address: 3 of 4", "Ip address: 4 of 4",
            "Decimal Ip address:"])
-follow = "0"
-for kind, source, offset, length, data in events:
-    if source == special_ip and kind == "object:text-changed:delete":
-        follow = follow[:offset] + follow[offset + length:]
-    elif source == special_ip and kind == "object:text-changed:insert":
-        follow = follow[:offset] + data + follow[offset:]
-expect_eq("the result's text as its events tell it", follow, "3232235777")
+expect_eq("the result's text as its events tell it", follow_result(), "3232235777")
 expect_eq("the result is focused", "focused" in states(special_ip), True)
 
 # A link, through its one action.
