@@ -50,11 +50,16 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i6
 BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin
     libatk1.0-dev libatk-bridge2.0-dev)
 
-# build PRESET [TARGET...]: configures (once) and builds a preset.
+# build PRESET [TARGET...]: configures a preset (again whenever the presets
+# changed since it was last configured) and builds it.
 build() {
-    local preset=$1
+    local preset=$1 stamp presets
     shift
+    stamp="$NIMBREL_ROOT/build/$preset/presets.sha256"
+    presets=$(sha256sum <"$NIMBREL_ROOT/CMakePresets.json")
     (cd "$NIMBREL_ROOT" &&
-        { [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null; } &&
+        if [ ! -f "build/$preset/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$presets" ]; then
+            cmake --preset "$preset" >/dev/null && echo "$presets" >"$stamp"
+        fi &&
         cmake --build --preset "$preset" -j "$NIMBREL_JOBS" ${1:+--target "$@"})
 }
