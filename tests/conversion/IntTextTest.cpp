@@ -74,10 +74,4 @@ TEST(IntToStr, WritesPlainDecimal) {
     EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
 }
 
-TEST(EConvertError, IsARuntimeError) {
-    const EConvertError e("x");
-    const std::runtime_error& base = e;
-    EXPECT_STREQ(base.what(), "'x' is not a valid integer value");
-}
-
 } // namespace

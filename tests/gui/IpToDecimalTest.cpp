@@ -51,16 +51,24 @@ TEST_F(Form1Test, WindowHasTheDescribedFrameAndCannotBeResized) {
     XFree(data);
 }
 
-TEST_F(Form1Test, PanelsAndFieldsSitWhereTheDescriptionPutsThem) {
-    EXPECT_EQ(form->GroupBox2->FormLeft(), 208);
-    EXPECT_EQ(form->GroupBox3->FormTop(), 106);
-    EXPECT_EQ(form->ip4->FormLeft(), 152);
-    EXPECT_EQ(form->ip4->FormTop(), 32);
-    EXPECT_EQ(form->decimal->FormLeft(), 208 + 8);
-    EXPECT_EQ(form->WEBLabel2->FormTop(), 106 + 75);
-    EXPECT_EQ(form->ip1->Color, clGreen);
-    EXPECT_EQ(form->SpecialIp->Color, clOlive);
-    EXPECT_TRUE(form->Label3->Font.Bold) << "the dots take the panel's bold font";
+TEST_F(Form1Test, EveryControlIsDrawnWhereItsPanelPutsItAndWithinIt) {
+    auto* window = static_cast<Fl_Widget*>(form->Widget());
+    for (TComponent* component : form->Components()) {
+        auto* control = dynamic_cast<TControl*>(component);
+        ASSERT_NE(control, nullptr);
+        const Fl_Widget* widget = control->Widget();
+        EXPECT_EQ(widget->x(), control->FormLeft()) << control->Name;
+        EXPECT_EQ(widget->y(), control->FormTop()) << control->Name;
+        const Fl_Widget* panel = control->Parent() == form ? window : control->Parent()->Widget();
+        const int panelX = panel == window ? 0 : panel->x(),
+                  panelY = panel == window ? 0 : panel->y();
+        EXPECT_GE(widget->x(), panelX) << control->Name;
+        EXPECT_GE(widget->y(), panelY) << control->Name;
+        EXPECT_LE(widget->x() + widget->w(), panelX + panel->w()) << control->Name;
+        EXPECT_LE(widget->y() + widget->h(), panelY + panel->h()) << control->Name;
+    }
+    // A label that sets no font of its own takes its panel's.
+    EXPECT_TRUE(form->Label3->Font.Bold);
     EXPECT_FALSE(form->Label1->Font.Bold);
 }
 

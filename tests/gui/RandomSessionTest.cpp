@@ -8,7 +8,9 @@
 #include "IpConversion.h"
 #include "StandInOpener.h"
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -20,16 +22,41 @@ std::size_t CharCount(const std::string& text) {
     return n;
 }
 
-// What the result shows after a step: the conversion of the inputs as they
-// are now, the empty text, or (after an error) what it showed before.
-template <class Convert>
-bool ResultIsExplained(const std::string& result, const std::string& before, Convert convert) {
-    if (result == before || result.empty()) return true;
+// What a result may show after a step. Each input field that changed ran its
+// handler, which gives a text, or an error (the result keeps what it showed
+// before and an error box comes up). So the result is what one of the changed
+// fields' handlers gives, or what it showed before when an error box came up;
+// when no input changed, it shows what it showed before.
+using THandlerOutcome = std::optional<std::string>; // nullopt: an error
+bool ResultIsExplained(const std::string& result, const std::string& before,
+                       const std::vector<THandlerOutcome>& outcomes, bool boxCameUp) {
+    if (outcomes.empty()) return result == before;
+    if (result == before && boxCameUp) return true;
+    for (const THandlerOutcome& outcome : outcomes)
+        if (outcome && *outcome == result) return true;
+    return false;
+}
+
+template <class Handler> THandlerOutcome Outcome(Handler handler) {
     try {
-        return result == convert();
+        return handler();
     } catch (const EConvertError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+// What ipNChange gives for the octet OWN: empty for an empty own field or one
+// above 255, else the sum of all four.
+THandlerOutcome OctetOutcome(const std::string& own, const std::array<std::string, 4>& octets) {
+    return Outcome([&] {
+        if (own.empty() || StrToInt(own) > 255) return std::string();
+        return IpToDecimal(octets[0], octets[1], octets[2], octets[3]);
+    });
+}
+
+// What decimalChange gives.
+THandlerOutcome DecimalOutcome(const std::string& decimal) {
+    return Outcome([&] { return decimal.empty() ? std::string() : DecimalToIp(decimal); });
 }
 
 class RandomSessionTest : public Form1Test {
@@ -105,22 +132,32 @@ protected:
         }
     }
 
+    std::array<std::string, 4> Octets() const {
+        return {form->ip1->Text(), form->ip2->Text(), form->ip3->Text(), form->ip4->Text()};
+    }
+
     void CheckInvariants(const std::string& specialBefore, const std::string& ipBefore,
-                         std::size_t boxesBefore) {
+                         const std::array<std::string, 4>& octetsBefore,
+                         const std::string& decimalBefore, std::size_t boxesBefore) {
         for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4})
             ASSERT_LE(CharCount(octet->Text()), 3u) << octet->Name << " '" << octet->Text() << "'";
         ASSERT_LE(CharCount(form->decimal->Text()), 10u);
+        const bool boxCameUp = errorBoxes.size() > boxesBefore;
+        const auto octets = Octets();
+        std::vector<THandlerOutcome> octetOutcomes;
+        for (std::size_t i = 0; i < octets.size(); ++i)
+            if (octets[i] != octetsBefore[i])
+                octetOutcomes.push_back(OctetOutcome(octets[i], octets));
         const std::string special = form->SpecialIp->Text();
-        ASSERT_TRUE(ResultIsExplained(special, specialBefore,
-                                      [&] {
-                                          return IpToDecimal(form->ip1->Text(), form->ip2->Text(),
-                                                             form->ip3->Text(), form->ip4->Text());
-                                      }))
-            << "SpecialIp '" << special << "'";
+        ASSERT_TRUE(ResultIsExplained(special, specialBefore, octetOutcomes, boxCameUp))
+            << "SpecialIp '" << special << "' was '" << specialBefore << "' after " << lastAction_;
+        std::vector<THandlerOutcome> decimalOutcomes;
+        if (form->decimal->Text() != decimalBefore)
+            decimalOutcomes.push_back(DecimalOutcome(form->decimal->Text()));
         const std::string ip = form->ip->Text();
-        ASSERT_TRUE(
-            ResultIsExplained(ip, ipBefore, [&] { return DecimalToIp(form->decimal->Text()); }))
-            << "ip '" << ip << "' for '" << form->decimal->Text() << "'";
+        ASSERT_TRUE(ResultIsExplained(ip, ipBefore, decimalOutcomes, boxCameUp))
+            << "ip '" << ip << "' was '" << ipBefore << "' for '" << form->decimal->Text()
+            << "' after " << lastAction_;
         const auto messages = ErrorMessages();
         for (std::size_t i = boxesBefore; i < messages.size(); ++i) {
             const std::string& m = messages[i];
@@ -159,9 +196,11 @@ TEST_F(RandomSessionTest, NoSequenceBreaksTheWindow) {
                      ", failed at step " + std::to_string(step));
         const std::string special = form->SpecialIp->Text();
         const std::string ip = form->ip->Text();
+        const auto octets = Octets();
+        const std::string decimal = form->decimal->Text();
         const std::size_t boxes = errorBoxes.size();
         RandomStep(random);
-        CheckInvariants(special, ip, boxes);
+        CheckInvariants(special, ip, octets, decimal, boxes);
         if (HasFatalFailure()) return;
     }
     RecordProperty("steps", std::to_string(steps));

@@ -10,8 +10,8 @@ struct Broken {
     const char* says;
 };
 
-// A form with one handler of each kind, built from a description given by
-// the test.
+// A form with handlers of each kind, two of them alike, built from a
+// description given by the test. Each handler notes its name when it runs.
 class TTestForm : public TForm {
 public:
     TTestForm(TComponent* owner, const std::string& description) : TForm(owner) {
@@ -20,15 +20,23 @@ public:
     const char* ClassName() const override { return "TTestForm"; }
     std::optional<TEventHandler> FindHandler(const std::string& name) override {
         static const std::map<std::string, THandlerMethod<TTestForm>> handlers{
-            {"Changed", &TTestForm::Changed},
-            {"KeyDown", &TTestForm::KeyDown},
+            {"Changed", &TTestForm::Changed},   {"OtherChanged", &TTestForm::OtherChanged},
+            {"KeyDown", &TTestForm::KeyDown},   {"OtherKeyDown", &TTestForm::OtherKeyDown},
             {"KeyPress", &TTestForm::KeyPress},
         };
         return FindHandlerIn(handlers, this, name);
     }
-    void Changed(TObject*) {}
-    void KeyDown(TObject*, WORD&, TShiftState) {}
-    void KeyPress(TObject*, char&) {}
+    void Changed(TObject* sender) { Ran("Changed", sender); }
+    void OtherChanged(TObject* sender) { Ran("OtherChanged", sender); }
+    void KeyDown(TObject* sender, WORD&, TShiftState) { Ran("KeyDown", sender); }
+    void OtherKeyDown(TObject* sender, WORD&, TShiftState) { Ran("OtherKeyDown", sender); }
+    void KeyPress(TObject* sender, char&) { Ran("KeyPress", sender); }
+    std::vector<std::string> ran;
+
+private:
+    void Ran(const char* handler, TObject* sender) {
+        ran.push_back(std::string(handler) + " " + static_cast<TComponent*>(sender)->Name);
+    }
 };
 
 class LoaderTest : public GuiTest {};
@@ -70,13 +78,28 @@ TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
 }
 
 TEST_F(LoaderTest, BindsEachEventToTheNamedHandler) {
-    TTestForm form(Application, "object F: TTestForm\n  object a: TEdit\n    OnChange = Changed\n"
-                                "    OnKeyDown = KeyDown\n    OnKeyPress = KeyPress\n  end\nend");
-    auto* edit = dynamic_cast<TEdit*>(form.FindComponent("a"));
-    ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->OnChange);
-    EXPECT_TRUE(edit->OnKeyDown);
-    EXPECT_TRUE(edit->OnKeyPress);
+    TTestForm form(Application, "object F: TTestForm\n"
+                                "  object a: TEdit\n"
+                                "    OnChange = OtherChanged\n"
+                                "    OnKeyDown = KeyDown\n"
+                                "    OnKeyPress = KeyPress\n"
+                                "  end\n"
+                                "  object b: TSpinEdit\n"
+                                "    OnChange = Changed\n"
+                                "    OnKeyDown = OtherKeyDown\n"
+                                "  end\n"
+                                "end");
+    for (const char* name : {"a", "b"}) {
+        auto* edit = dynamic_cast<TEdit*>(form.FindComponent(name));
+        ASSERT_NE(edit, nullptr);
+        WORD key = 'K';
+        char ch = 'k';
+        if (edit->OnChange) edit->OnChange(edit);
+        if (edit->OnKeyDown) edit->OnKeyDown(edit, key, {});
+        if (edit->OnKeyPress) edit->OnKeyPress(edit, ch);
+    }
+    EXPECT_EQ(form.ran, (std::vector<std::string>{"OtherChanged a", "KeyDown a", "KeyPress a",
+                                                  "Changed b", "OtherKeyDown b"}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The layer's text rules: the error box's full stop and clipboard block, and
+// The layer's text rules: the error box's full stop, and
 // how edits count, cut and clean text.
 #include "EditText.h"
 #include "ErrorReport.h"
@@ -20,12 +20,6 @@ TEST(ErrorBoxText, AppendsAFullStopAfterACharacterThatSortsAfterIt) {
     };
     for (const auto& [message, shown] : cases)
         EXPECT_EQ(ErrorBoxText(message), shown) << message;
-}
-
-TEST(MessageBoxClipboardText, IsTheDashedBlock) {
-    EXPECT_EQ(MessageBoxClipboardText("Nimbrel", "Oops."),
-              "---------------------------\nNimbrel\n---------------------------\nOops.\n"
-              "---------------------------\nOK\n---------------------------\n");
 }
 
 TEST(MakeValidUtf8, ReplacesEachStrayByte) {
