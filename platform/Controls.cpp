@@ -11,7 +11,7 @@ TControl::~TControl() {
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    if (widget_) DestroyNative();
+    native_.reset();
 }
 
 TForm* TControl::Form() {
@@ -32,7 +32,7 @@ void TControl::SetParent(TWinControl* parent) {
                 [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; })) -
             1;
     }
-    AttachNative();
+    native_ = MakeNative(*parent->native_);
 }
 
 int TControl::FormLeft() const {
@@ -42,30 +42,52 @@ int TControl::FormTop() const {
     return parent_ && parent_->parent_ ? parent_->FormTop() + Top : Top;
 }
 
-bool TControl::SetProperty(const TPropertyDesc& p) {
-    const std::string& n = p.name;
-    if (n == "Left")
-        Left = PropertyInt(p);
-    else if (n == "Top")
-        Top = PropertyInt(p);
-    else if (n == "Width")
-        Width = PropertyInt(p);
-    else if (n == "Height")
-        Height = PropertyInt(p);
-    else if (n == "Color")
-        Color = PropertyColor(p);
-    else if (n == "ParentFont") {
-        ParentFont = PropertyBool(p);
-        if (ParentFont && parent_) Font = parent_->Font;
-    } else if (SetFontProperty(Font, p))
-        ParentFont = false;
-    else
-        return false;
-    return true;
+namespace {
+
+void SetParentFont(TControl& control, const TPropertyDesc& p) {
+    control.ParentFont = PropertyBool(p);
+    if (control.ParentFont && control.Parent()) control.Font = control.Parent()->Font;
+}
+
+// A font of its own: the control no longer follows its parent's.
+template <class V> TPropertyEntry FontMember(const char* name, V TFont::*member) {
+    return {name, [member](TControl& control, const TPropertyDesc& p) {
+                control.Font.*member = PropertyValue<V>(p);
+                control.ParentFont = false;
+            }};
+}
+
+void SetFontStyle(TControl& control, const TPropertyDesc& p) {
+    const auto styles = PropertySet(p, "font style", {"fsBold", "fsUnderline"});
+    control.Font.Bold = std::find(styles.begin(), styles.end(), "fsBold") != styles.end();
+    control.Font.Underline = std::find(styles.begin(), styles.end(), "fsUnderline") != styles.end();
+    control.ParentFont = false;
+}
+
+} // namespace
+
+const TPropertyTable& TControl::ClassProperties() {
+    static const TPropertyTable table(nullptr, {
+                                                   Member("Left", &TControl::Left),
+                                                   Member("Top", &TControl::Top),
+                                                   Member("Width", &TControl::Width),
+                                                   Member("Height", &TControl::Height),
+                                                   Member("Color", &TControl::Color),
+                                                   Custom("ParentFont", SetParentFont),
+                                                   FontMember("Font.Name", &TFont::Name),
+                                                   FontMember("Font.Height", &TFont::Height),
+                                                   FontMember("Font.Color", &TFont::Color),
+                                                   Custom("Font.Style", SetFontStyle),
+                                               });
+    return table;
 }
 
 TControl::BindResult TControl::BindEvent(const std::string&, const TEventHandler&) {
     return BindResult::NoSuchEvent;
+}
+
+void TControl::Loaded() {
+    native_->Loaded();
 }
 
 void TControl::ReportException() {
@@ -82,64 +104,15 @@ void TWinControl::SetFocus() {
     if (TForm* form = Form()) form->FocusControl(this, TFocusReason::Code);
 }
 
-bool TWinControl::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "TabOrder")
-        TabOrder = PropertyInt(p);
-    else if (p.name == "TabStop")
-        TabStop = PropertyBool(p);
-    else
-        return TControl::SetProperty(p);
-    return true;
+void TWinControl::NativeFocus() {
+    if (native_) native_->Focus();
 }
 
-int PropertyInt(const TPropertyDesc& p) {
-    if (p.value.kind != TPropertyValue::Kind::Integer)
-        throw EDescriptionError(p.line, "'" + p.name + "' needs a number");
-    if (p.value.integer < -2147483648LL || p.value.integer > 2147483647LL)
-        throw EDescriptionError(p.line, "'" + p.name + "' is out of range");
-    return static_cast<int>(p.value.integer);
-}
-
-std::string PropertyText(const TPropertyDesc& p) {
-    if (p.value.kind != TPropertyValue::Kind::Text)
-        throw EDescriptionError(p.line, "'" + p.name + "' needs a quoted text");
-    return p.value.text;
-}
-
-bool PropertyBool(const TPropertyDesc& p) {
-    if (p.value.kind == TPropertyValue::Kind::Ident) {
-        if (p.value.text == "True") return true;
-        if (p.value.text == "False") return false;
-    }
-    throw EDescriptionError(p.line, "'" + p.name + "' needs True or False");
-}
-
-TColor PropertyColor(const TPropertyDesc& p) {
-    if (p.value.kind == TPropertyValue::Kind::Ident)
-        if (auto color = ColorFromIdent(p.value.text)) return *color;
-    throw EDescriptionError(p.line, "'" + p.name + "' needs a colour such as clGreen");
-}
-
-bool SetFontProperty(TFont& font, const TPropertyDesc& p) {
-    if (p.name == "Font.Name")
-        font.Name = PropertyText(p);
-    else if (p.name == "Font.Height")
-        font.Height = PropertyInt(p);
-    else if (p.name == "Font.Color")
-        font.Color = PropertyColor(p);
-    else if (p.name == "Font.Style") {
-        if (p.value.kind != TPropertyValue::Kind::Set)
-            throw EDescriptionError(p.line, "'Font.Style' needs a set such as [fsBold]");
-        font.Bold = font.Underline = false;
-        for (const std::string& style : p.value.set) {
-            if (style == "fsBold")
-                font.Bold = true;
-            else if (style == "fsUnderline")
-                font.Underline = true;
-            else
-                throw EDescriptionError(p.line, "unknown font style '" + style + "'");
-        }
-    } else
-        return false;
-    return true;
+const TPropertyTable& TWinControl::ClassProperties() {
+    static const TPropertyTable table(&TControl::ClassProperties(),
+                                      {
+                                          Member("TabOrder", &TWinControl::TabOrder),
+                                          Member("TabStop", &TWinControl::TabStop),
+                                      });
+    return table;
 }

@@ -2,14 +2,15 @@
 // the focus and other controls.
 //
 // The classes here keep the layer's rules (focus, tab order, events); what
-// touches the native toolkit is in the backend's files (fltk/).
+// touches the toolkit is behind the native interfaces of Native.h.
 #pragma once
 
 #include "Classes.h"
-#include "FormDescription.h"
 #include "Graphics.h"
-#include "NativeTypes.h" // the backend's: TNativeWidget, TNativeContainer
+#include "Native.h"
+#include "Properties.h"
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     virtual const char* ClassName() const = 0;
 
     TWinControl* Parent() const { return parent_; }
+    // Puts the control into PARENT, where its native part is made.
     void SetParent(TWinControl* parent);
     // The form that holds this control (itself for a form).
     TForm* Form();
@@ -40,8 +42,9 @@ public:
     TFont Font;
     bool ParentFont = true;
 
-    // Applies one property of the description; false if it has no such one.
-    virtual bool SetProperty(const TPropertyDesc& property);
+    // The properties a window description may set.
+    static const TPropertyTable& ClassProperties();
+    virtual const TPropertyTable& Properties() const { return ClassProperties(); }
     enum class BindResult { Bound, NoSuchEvent, WrongType };
     virtual BindResult BindEvent(const std::string& event, const TEventHandler& handler);
     // Called once all of the control's description is applied.
@@ -51,18 +54,17 @@ public:
     int FormLeft() const;
     int FormTop() const;
 
-    TNativeWidget* Widget() const { return widget_; }
+    TNativeControl* Native() const { return native_.get(); }
 
 protected:
     // Calls an event handler; an error that leaves it goes to the
     // application's error report and the program goes on.
     template <class Handler, class... Args> void Fire(const Handler& handler, Args&&... args);
     static void ReportException();
-    // Backend: adds the native widget to the parent's container; destroys it.
-    void AttachNative();
-    void DestroyNative();
+    // Makes the control's native part inside its parent's.
+    virtual std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) = 0;
 
-    TNativeWidget* widget_ = nullptr; // owned; made by the derived class
+    std::unique_ptr<TNativeControl> native_;
     TWinControl* parent_ = nullptr;
 };
 
@@ -88,26 +90,18 @@ public:
     // Gives this control the focus, as code does.
     void SetFocus();
 
-    bool SetProperty(const TPropertyDesc& property) override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
 
     // The form moves the focus and calls these.
     virtual void DoEnter(TFocusReason) {}
     virtual void DoExit() {}
     // Gives the native focus to the control, without entering it.
-    virtual void NativeFocus();
-    // Where child controls' native widgets go.
-    virtual TNativeContainer* Container() { return nullptr; }
+    void NativeFocus();
+    // Whether child controls may be put into this one.
+    virtual bool HoldsControls() const { return false; }
 
 private:
     friend class TControl;
     std::vector<TControl*> controls_;
 };
-
-// Helpers for SetProperty overrides: the value in the wanted form, or a
-// description error naming the property.
-int PropertyInt(const TPropertyDesc& property);
-std::string PropertyText(const TPropertyDesc& property);
-bool PropertyBool(const TPropertyDesc& property);
-TColor PropertyColor(const TPropertyDesc& property);
-// Font.Name, Font.Height, Font.Color, Font.Style; false for another name.
-bool SetFontProperty(TFont& font, const TPropertyDesc& property);

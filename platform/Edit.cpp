@@ -24,16 +24,56 @@ bool MovesOrDeletes(WORD key) {
 
 } // namespace
 
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+    TabStop = true;
+    Color = clWindow;
+}
+
+std::unique_ptr<TNativeControl> TEdit::MakeNative(TNativeControl& parent) {
+    return MakeNativeEdit(*this, parent);
+}
+
+std::string TEdit::Text() const {
+    return NativeEdit().Text();
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    NativeEdit().SetReadOnly(readOnly);
+}
+
+int TEdit::SelStart() const {
+    return NativeEdit().Selection().start;
+}
+
+int TEdit::SelLength() const {
+    const TNativeEdit::TSelection selection = NativeEdit().Selection();
+    return selection.end - selection.start;
+}
+
+std::string TEdit::SelText() const {
+    return Text().substr(static_cast<std::size_t>(SelStart()),
+                         static_cast<std::size_t>(SelLength()));
+}
+
+void TEdit::SelectAll() {
+    NativeEdit().Select(0, static_cast<int>(Text().size()));
+}
+
+void TEdit::ReplaceSelection(const std::string& text) {
+    NativeEdit().ReplaceSelection(text);
+}
+
 void TEdit::SetText(const std::string& text) {
     const std::string valid = MakeValidUtf8(text);
     if (valid == Text()) return;
-    SetNativeText(valid);
+    NativeEdit().SetText(valid);
     SyncChange();
 }
 
 void TEdit::SetInitialText(const std::string& text) {
     seen_ = MakeValidUtf8(text);
-    SetNativeText(seen_);
+    NativeEdit().SetText(seen_);
 }
 
 void TEdit::SyncChange() {
@@ -81,14 +121,30 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
     return MovesOrDeletes(key) ? TKeyDownResult::Native : TKeyDownResult::Typed;
 }
 
+TEdit::TKeyDownResult TEdit::KeyStroke(WORD key, TShiftState shift, const std::string& text) {
+    const TKeyDownResult result = KeyDown(key, shift);
+    if (result == TKeyDownResult::Typed) {
+        if (key == VK_BACK || key == VK_RETURN || key == VK_ESCAPE)
+            CharTyped(std::string(1, static_cast<char>(key)));
+        else
+            CharTyped(text);
+    }
+    return result;
+}
+
+void TEdit::CharTyped(const std::string& text) {
+    const bool code =
+        text.size() == 1 && (text[0] == VK_BACK || text[0] == VK_RETURN || text[0] == VK_ESCAPE);
+    if (code || IsTypedText(text)) KeyPress(text);
+}
+
 void TEdit::KeyPress(const std::string& text) {
-    if (text.empty()) return;
     const auto first = static_cast<unsigned char>(text[0]);
     const char code = first < 0x20 ? static_cast<char>(first) : CharCodeOf(text);
     char ch = code;
     if (!TypedChar(ch)) return;
     if (ch == VK_BACK) {
-        if (!readOnly_) NativeBackspace();
+        if (!readOnly_) NativeEdit().Backspace();
     } else if (static_cast<unsigned char>(ch) >= 0x20) {
         InsertTyped(ch == code ? text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
     }
@@ -122,6 +178,14 @@ void TEdit::Paste(const std::string& raw) {
     SyncChange();
 }
 
+void TEdit::CopyToClipboard() {
+    if (SelLength() > 0) NativeEdit().CopyToClipboard(SelText());
+}
+
+void TEdit::PasteFromClipboard() {
+    if (!readOnly_) NativeEdit().RequestPaste();
+}
+
 void TEdit::CutToClipboard() {
     if (SelLength() == 0) return;
     CopyToClipboard();
@@ -134,17 +198,21 @@ void TEdit::ClearSelection() {
     SyncChange();
 }
 
+void TEdit::MousePressed() {
+    if (TForm* form = Form()) form->FocusControl(this, TFocusReason::Mouse);
+}
+
 void TEdit::ContextMenu() {
     const bool selected = SelLength() > 0;
     const bool editable = !readOnly_;
     const std::vector<TMenuChoice> items{
-        {"Cut", editable && selected},
-        {"Copy", selected},
-        {"Paste", editable && ClipboardHasText()},
-        {"Delete", editable && selected},
-        {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size())},
+        {"Cut", editable && selected, false},
+        {"Copy", selected, false},
+        {"Paste", editable && NativeEdit().ClipboardHasText(), false},
+        {"Delete", editable && selected, false},
+        {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size()), true},
     };
-    const int picked = PopupMenu(items);
+    const int picked = NativeEdit().PopupMenu(items);
     // The menu had the keyboard while it was open.
     NativeFocus();
     switch (picked) {
@@ -168,16 +236,17 @@ void TEdit::ContextMenu() {
     }
 }
 
-bool TEdit::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Text")
-        SetInitialText(PropertyText(p));
-    else if (p.name == "ReadOnly")
-        SetReadOnly(PropertyBool(p));
-    else if (p.name == "MaxLength")
-        MaxLength = PropertyInt(p);
-    else
-        return TWinControl::SetProperty(p);
-    return true;
+const TPropertyTable& TEdit::ClassProperties() {
+    static const TPropertyTable table(&TWinControl::ClassProperties(),
+                                      {
+                                          Custom<TEdit>("Text",
+                                                        [](TEdit& edit, const TPropertyDesc& p) {
+                                                            edit.SetInitialText(PropertyText(p));
+                                                        }),
+                                          Setter("ReadOnly", &TEdit::SetReadOnly),
+                                          Member("MaxLength", &TEdit::MaxLength),
+                                      });
+    return table;
 }
 
 TControl::BindResult TEdit::BindEvent(const std::string& event, const TEventHandler& handler) {

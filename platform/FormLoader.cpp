@@ -31,9 +31,11 @@ bool IsEventName(const std::string& name) {
 void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     for (const TPropertyDesc& p : desc.properties) {
         if (!IsEventName(p.name)) {
-            if (!control.SetProperty(p))
+            const TPropertySetter* set = control.Properties().Find(p.name);
+            if (!set)
                 throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
                                                     control.ClassName());
+            (*set)(control, p);
             continue;
         }
         if (p.value.kind != TPropertyValue::Kind::Ident)
@@ -57,7 +59,7 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
 
 void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc) {
     for (const TObjectDesc& child : desc.children) {
-        if (!parent.Container())
+        if (!parent.HoldsControls())
             throw EDescriptionError(child.line, std::string(parent.ClassName()) + " '" +
                                                     parent.Name + "' cannot hold controls");
         const auto factory = ControlClasses().find(child.className);

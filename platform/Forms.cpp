@@ -63,33 +63,65 @@ std::optional<TEventHandler> TForm::FindHandler(const std::string&) {
     return std::nullopt;
 }
 
-bool TForm::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else if (p.name == "ClientWidth")
-        ClientWidth = PropertyInt(p);
-    else if (p.name == "ClientHeight")
-        ClientHeight = PropertyInt(p);
-    else if (p.name == "BorderStyle") {
-        if (p.value.kind != TPropertyValue::Kind::Ident ||
-            (p.value.text != "bsSingle" && p.value.text != "bsSizeable"))
-            throw EDescriptionError(p.line, "'BorderStyle' needs bsSingle or bsSizeable");
-        Sizeable = p.value.text == "bsSizeable";
-    } else if (p.name == "BorderIcons") {
-        if (p.value.kind != TPropertyValue::Kind::Set)
-            throw EDescriptionError(p.line, "'BorderIcons' needs a set such as [biSystemMenu]");
-        MaximizeButton = MinimizeButton = false;
-        for (const std::string& icon : p.value.set) {
-            if (icon == "biMaximize")
-                MaximizeButton = true;
-            else if (icon == "biMinimize")
-                MinimizeButton = true;
-            else if (icon != "biSystemMenu")
-                throw EDescriptionError(p.line, "unknown border icon '" + icon + "'");
-        }
-    } else
-        return TWinControl::SetProperty(p);
-    return true;
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+    native_ = MakeNativeForm(*this);
+}
+
+std::unique_ptr<TNativeControl> TForm::MakeNative(TNativeControl&) {
+    throw std::logic_error("a form is not put into another control");
+}
+
+TForm::~TForm() {
+    Application->FormDestroyed(this);
+    active_ = nullptr;
+    NativeForm().Hide();
+    // The controls go first, while the window that holds theirs exists.
+    while (!Components().empty())
+        delete Components().back();
+}
+
+void TForm::Show() {
+    NativeForm().Show();
+    if (!active_)
+        if (TWinControl* first = FindNextControl(nullptr, true))
+            FocusControl(first, TFocusReason::Code);
+}
+
+bool TForm::Visible() const {
+    return NativeForm().Visible();
+}
+
+void TForm::KeyWithoutFocus(WORD key, TShiftState shift) {
+    if (key == VK_TAB && !shift.Ctrl && !shift.Alt) SelectNext(nullptr, !shift.Shift);
+}
+
+namespace {
+
+void SetBorderStyle(TForm& form, const TPropertyDesc& p) {
+    form.Sizeable = PropertyIdent(p, {"bsSingle", "bsSizeable"}) == "bsSizeable";
+}
+
+void SetBorderIcons(TForm& form, const TPropertyDesc& p) {
+    const auto icons = PropertySet(p, "border icon", {"biSystemMenu", "biMinimize", "biMaximize"});
+    auto has = [&](const char* icon) {
+        return std::find(icons.begin(), icons.end(), icon) != icons.end();
+    };
+    form.MaximizeButton = has("biMaximize");
+    form.MinimizeButton = has("biMinimize");
+}
+
+} // namespace
+
+const TPropertyTable& TForm::ClassProperties() {
+    static const TPropertyTable table(&TWinControl::ClassProperties(),
+                                      {
+                                          Member("Caption", &TForm::Caption),
+                                          Member("ClientWidth", &TForm::ClientWidth),
+                                          Member("ClientHeight", &TForm::ClientHeight),
+                                          Custom("BorderStyle", SetBorderStyle),
+                                          Custom("BorderIcons", SetBorderIcons),
+                                      });
+    return table;
 }
 
 namespace {
@@ -114,8 +146,22 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     iconSize_ = size;
 }
 
+void TApplication::Initialize() {
+    NativeInitialize();
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    NativeLoopBegins(*mainForm_);
+    while (mainForm_ && mainForm_->Visible() && NativeProcessEvents()) {
+    }
+    NativeLoopEnds();
+}
+
 void TApplication::ShowException(const std::string& message) {
     TForm* form = mainForm_;
-    ShowMessageBox(Title, ErrorBoxText(message));
+    const std::string text = ErrorBoxText(message);
+    NativeMessageBox(Title, text, MessageBoxClipboardText(Title, text), form);
     if (form) form->RestoreFocus();
 }

@@ -9,8 +9,6 @@
 #include <string>
 #include <variant>
 
-class TFormWindow;
-
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -33,17 +31,22 @@ public:
     // window had it; nothing enters or exits.
     void RestoreFocus();
 
+    // Shows the window; the first control in tab order takes the focus.
     void Show();
     bool Visible() const;
+    // A key that reached the window while no control had the focus.
+    void KeyWithoutFocus(WORD key, TShiftState shift);
 
     // The handler of that name, for the description loader.
     virtual std::optional<TEventHandler> FindHandler(const std::string& name);
 
-    bool SetProperty(const TPropertyDesc& property) override;
-    void Loaded() override;
-    TNativeContainer* Container() override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
+    bool HoldsControls() const override { return true; }
 
 protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+    TNativeForm& NativeForm() const { return static_cast<TNativeForm&>(*native_); }
     // Builds the form's controls from its window description.
     void LoadFromDescription(const std::string& description);
     // Finds the control that a field of the form stands for.
@@ -55,7 +58,6 @@ protected:
     }
 
 private:
-    TFormWindow* window_;
     TWinControl* active_ = nullptr;
 };
 
@@ -98,6 +100,8 @@ public:
     std::string Title;
     // The program's icon, a PNG image, shown by the main form's window.
     void SetIcon(const unsigned char* png, std::size_t size);
+    const unsigned char* IconData() const { return icon_; }
+    std::size_t IconSize() const { return iconSize_; }
 
     template <class T> void CreateForm(T*& reference) {
         reference = new T(this);
@@ -115,10 +119,7 @@ public:
     void ShowException(const std::string& message);
 
 private:
-    // Backend: a modal box with the stop icon and an OK button.
-    void ShowMessageBox(const std::string& caption, const std::string& text);
     TForm* mainForm_ = nullptr;
-    friend class TForm;
     const unsigned char* icon_ = nullptr;
     std::size_t iconSize_ = 0;
 };

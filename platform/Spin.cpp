@@ -51,17 +51,22 @@ void TSpinEdit::DoExit() {
     if (CheckValue(Value()) != Value()) SetValue(Value());
 }
 
-bool TSpinEdit::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "MinValue")
-        MinValue = PropertyInt(p);
-    else if (p.name == "MaxValue")
-        MaxValue = PropertyInt(p);
-    else if (p.name == "Increment")
-        Increment = PropertyInt(p);
-    else if (p.name == "Value") {
-        // The description sets the initial text; no change event yet.
-        SetInitialText(IntToStr(CheckValue(PropertyInt(p))));
-    } else
-        return TEdit::SetProperty(p);
-    return true;
+std::unique_ptr<TNativeControl> TSpinEdit::MakeNative(TNativeControl& parent) {
+    return MakeNativeSpin(*this, parent);
+}
+
+const TPropertyTable& TSpinEdit::ClassProperties() {
+    static const TPropertyTable table(
+        &TEdit::ClassProperties(),
+        {
+            Member("MinValue", &TSpinEdit::MinValue),
+            Member("MaxValue", &TSpinEdit::MaxValue),
+            Member("Increment", &TSpinEdit::Increment),
+            // The description sets the initial text; no change event yet.
+            Custom<TSpinEdit>("Value",
+                              [](TSpinEdit& spin, const TPropertyDesc& p) {
+                                  spin.SetInitialText(IntToStr(spin.CheckValue(PropertyInt(p))));
+                              }),
+        });
+    return table;
 }

@@ -3,13 +3,13 @@
 
 #include "StdCtrls.h"
 
-class TSpinButtons;
-
 class TSpinEdit : public TEdit {
 public:
-    explicit TSpinEdit(TComponent* owner);
-    ~TSpinEdit() override;
+    using TEdit::TEdit;
     const char* ClassName() const override { return "TSpinEdit"; }
+
+    // The buttons' width, at the box's right edge.
+    static constexpr int ButtonWidth = 15;
 
     int MinValue = 0;
     int MaxValue = 0;
@@ -23,15 +23,15 @@ public:
     // A press (or the repeat) of a button: focuses the box, then steps.
     void ButtonStep(int direction);
 
-    bool SetProperty(const TPropertyDesc& property) override;
-    void Loaded() override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
     void DoExit() override;
 
 protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     void StepKey(WORD& key, TShiftState shift) override;
     void FilterTypedChar(char& ch) override;
 
 private:
     long long CheckValue(long long value) const;
-    TSpinButtons* buttons_;
 };

@@ -1,22 +1,33 @@
-// The properties of labels and group boxes.
+// Labels and group boxes.
 #include "StdCtrls.h"
 
-bool TLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else if (p.name == "AutoSize")
-        AutoSize = PropertyBool(p);
-    else if (p.name == "WordWrap")
-        WordWrap = PropertyBool(p);
-    else
-        return TControl::SetProperty(p);
+const TPropertyTable& TLabel::ClassProperties() {
+    static const TPropertyTable table(&TControl::ClassProperties(),
+                                      {
+                                          Member("Caption", &TLabel::Caption),
+                                          Member("AutoSize", &TLabel::AutoSize),
+                                          Member("WordWrap", &TLabel::WordWrap),
+                                      });
+    return table;
+}
+
+bool TLabel::TextMeasured(int width, int height) {
+    if (!FitsText()) return false;
+    Width = width;
+    Height = height;
     return true;
 }
 
-bool TGroupBox::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "Caption")
-        Caption = PropertyText(p);
-    else
-        return TWinControl::SetProperty(p);
-    return true;
+std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {
+    return MakeNativeLabel(*this, parent);
+}
+
+const TPropertyTable& TGroupBox::ClassProperties() {
+    static const TPropertyTable table(&TWinControl::ClassProperties(),
+                                      {Member("Caption", &TGroupBox::Caption)});
+    return table;
+}
+
+std::unique_ptr<TNativeControl> TGroupBox::MakeNative(TNativeControl& parent) {
+    return MakeNativeGroupBox(*this, parent);
 }

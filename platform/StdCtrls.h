@@ -7,33 +7,40 @@
 #include <vector>
 
 // A line of text, or a wrapped block with WordWrap. With AutoSize (the
-// default) the label takes the size of its text.
+// default) a line takes the size of its text.
 class TLabel : public TControl {
 public:
-    explicit TLabel(TComponent* owner);
+    using TControl::TControl;
     const char* ClassName() const override { return "TLabel"; }
     std::string Caption;
     bool AutoSize = true;
     bool WordWrap = false;
-    bool SetProperty(const TPropertyDesc& property) override;
-    void Loaded() override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
+
+    // Whether the label takes the size of its text.
+    bool FitsText() const { return AutoSize && !WordWrap; }
+    // The native part measured the caption: a label that fits its text takes
+    // that size. True if it did.
+    bool TextMeasured(int width, int height);
 
 protected:
-    TLabel(TComponent* owner, TNativeWidget* widget);
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
 };
 
 // A frame with a caption, holding controls placed relative to its top-left.
 class TGroupBox : public TWinControl {
 public:
-    explicit TGroupBox(TComponent* owner);
+    using TWinControl::TWinControl;
     const char* ClassName() const override { return "TGroupBox"; }
     std::string Caption;
-    bool SetProperty(const TPropertyDesc& property) override;
-    void Loaded() override;
-    TNativeContainer* Container() override;
-};
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
+    bool HoldsControls() const override { return true; }
 
-class TEditWidget;
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+};
 
 class TEdit : public TWinControl {
 public:
@@ -51,7 +58,7 @@ public:
     void SelectAll();
     std::string SelText() const;
     // How wide a text may be, in pixels, to show whole without scrolling.
-    int TextAreaWidth() const;
+    int TextAreaWidth() const { return NativeEdit().TextAreaWidth(); }
     // Selection as byte offsets into Text().
     int SelStart() const;
     int SelLength() const;
@@ -60,19 +67,25 @@ public:
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
-    bool SetProperty(const TPropertyDesc& property) override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
     BindResult BindEvent(const std::string& event, const TEventHandler& handler) override;
-    void Loaded() override;
     void DoEnter(TFocusReason reason) override;
-    void NativeFocus() override;
 
-    // Called by the backend for input it received. A key press comes as its
-    // key-down, then (if KeyDown says so) as the character it types.
+    // Input from the native part. A key press comes as its key-down, then
+    // (if KeyDown says so) as the character it types.
     enum class TKeyDownResult { Done, Native, Typed };
     TKeyDownResult KeyDown(WORD key, TShiftState shift);
-    // A typed character, UTF-8; Backspace, Enter and Escape as codes 8, 13, 27.
-    void KeyPress(const std::string& text);
+    // A typed character, UTF-8; Backspace, Enter and Escape as codes 8, 13,
+    // 27. Other control codes type nothing.
+    void CharTyped(const std::string& text);
+    // A key press whose typed text comes with it: KeyDown, then CharTyped
+    // (Backspace, Enter and Escape type their codes whatever the text).
+    // The native part does its own moving and deleting for Native.
+    TKeyDownResult KeyStroke(WORD key, TShiftState shift, const std::string& text);
     void Paste(const std::string& raw);
+    // A mouse button went down in the edit: it takes the focus.
+    void MousePressed();
     void ContextMenu();
     // Raises OnChange if the text changed since it was last seen.
     void SyncChange();
@@ -83,30 +96,20 @@ public:
     void ClearSelection();
 
 protected:
-    TEdit(TComponent* owner, TEditWidget* input, TNativeWidget* outer);
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+    TNativeEdit& NativeEdit() const { return static_cast<TNativeEdit&>(*native_); }
     // The text the description gives; raises no event.
     void SetInitialText(const std::string& text);
     // The spin box steps here before OnKeyDown.
     virtual void StepKey(WORD&, TShiftState) {}
     // Refuses a typed character by setting it to 0.
     virtual void FilterTypedChar(char&) {}
-    TEditWidget* input_;
 
 private:
+    void KeyPress(const std::string& text);
     bool TypedChar(char& ch);
     void InsertTyped(const std::string& text);
-
-    // Backend: the native edit.
-    void SetNativeText(const std::string& text); // no event; caret to the start
-    void NativeBackspace();                      // the native edit deletes as Backspace does
     void ReplaceSelection(const std::string& text);
-    bool ClipboardHasText() const;
-    struct TMenuChoice {
-        const char* caption;
-        bool enabled;
-    };
-    // Shows a menu at the pointer; the index picked, or -1.
-    int PopupMenu(const std::vector<TMenuChoice>& items);
 
     bool readOnly_ = false;
     std::string seen_;

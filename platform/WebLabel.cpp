@@ -1,46 +1,49 @@
 #include "WebLabel.h"
 
-bool TWEBLabel::SetProperty(const TPropertyDesc& p) {
-    if (p.name == "HTTPAddress")
-        HTTPAddress = PropertyText(p);
-    else if (p.name == "RunDefaultBrowser")
-        RunDefaultBrowser = PropertyBool(p);
-    else if (p.name == "UsePopup")
-        UsePopup = PropertyBool(p);
-    else if (p.name == "UseColorChange")
-        UseColorChange = PropertyBool(p);
-    else if (p.name == "UseCursorChange")
-        UseCursorChange = PropertyBool(p);
-    else if (p.name == "LinkColor")
-        LinkColor = PropertyColor(p);
-    else if (p.name == "Cursor") {
-        if (p.value.kind != TPropertyValue::Kind::Ident ||
-            (p.value.text != "crHandPoint" && p.value.text != "crDefault"))
-            throw EDescriptionError(p.line, "'Cursor' needs crHandPoint or crDefault");
-        HandCursor = p.value.text == "crHandPoint";
-    } else
-        return TLabel::SetProperty(p);
-    return true;
+const TPropertyTable& TWEBLabel::ClassProperties() {
+    static const TPropertyTable table(
+        &TLabel::ClassProperties(),
+        {
+            Member("HTTPAddress", &TWEBLabel::HTTPAddress),
+            Member("RunDefaultBrowser", &TWEBLabel::RunDefaultBrowser),
+            OnlyFalse("UsePopup", "a link shows no menu"),
+            OnlyFalse("UseColorChange", "a link keeps its colour when pressed or hovered"),
+            OnlyFalse("UseCursorChange", "a link shows the cursor that Cursor gives"),
+            Member("LinkColor", &TWEBLabel::LinkColor),
+            Custom<TWEBLabel>("Cursor",
+                              [](TWEBLabel& link, const TPropertyDesc& p) {
+                                  link.HandCursor =
+                                      PropertyIdent(p, {"crHandPoint", "crDefault"}) ==
+                                      "crHandPoint";
+                              }),
+        });
+    return table;
 }
 
-void TWEBLabel::MouseEnter() {
-    inside_ = true;
-    SetCursor(false);
+std::unique_ptr<TNativeControl> TWEBLabel::MakeNative(TNativeControl& parent) {
+    return MakeNativeLink(*this, parent);
 }
 
-void TWEBLabel::MouseLeave() {
-    inside_ = false;
-    SetCursor(false);
+void TWEBLabel::Loaded() {
+    Font.Color = LinkColor;
+    TLabel::Loaded();
+}
+
+void TWEBLabel::MouseMove(bool inside) {
+    if (inside == inside_) return;
+    inside_ = inside;
+    ShowCursor(false);
 }
 
 void TWEBLabel::MouseDown(int button) {
     if (button != 1) return;
     pressed_ = true;
     // A press on the link means the pointer is over it.
-    if (!inside_) MouseEnter();
+    MouseMove(true);
 }
 
-void TWEBLabel::MouseUp(int button) {
+void TWEBLabel::MouseUp(int button, bool inside) {
+    MouseMove(inside);
     if (button != 1 || !pressed_) return;
     pressed_ = false;
     Open(inside_);
@@ -51,7 +54,11 @@ void TWEBLabel::Click() {
 }
 
 void TWEBLabel::Open(bool clickedInside) {
-    SetCursor(true);
+    ShowCursor(true);
     if (clickedInside && RunDefaultBrowser && !HTTPAddress.empty()) OpenAddress(HTTPAddress);
-    SetCursor(false);
+    ShowCursor(false);
+}
+
+void TWEBLabel::ShowCursor(bool busy) {
+    NativeLabel().SetCursor(busy ? TCursor::Wait : (inside_ ? PointerCursor() : TCursor::Default));
 }

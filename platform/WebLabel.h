@@ -9,39 +9,39 @@
 
 class TWEBLabel : public TLabel {
 public:
-    explicit TWEBLabel(TComponent* owner);
+    using TLabel::TLabel;
     const char* ClassName() const override { return "TWEBLabel"; }
 
     std::string HTTPAddress;
     bool RunDefaultBrowser = true;
-    bool UsePopup = false;
-    bool UseColorChange = false;
-    bool UseCursorChange = false;
     TColor LinkColor = clBlue;
     bool HandCursor = false; // Cursor = crHandPoint
 
-    bool SetProperty(const TPropertyDesc& property) override;
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& Properties() const override { return ClassProperties(); }
     void Loaded() override;
 
-    // Called by the backend.
-    void MouseEnter();
-    void MouseLeave();
+    // Pointer input from the native part: where the pointer is (over the
+    // link or not), and the buttons.
+    void MouseMove(bool inside);
     void MouseDown(int button);
-    void MouseUp(int button);
+    void MouseUp(int button, bool inside);
     bool PointerInside() const { return inside_; }
     // What a left click on it does, for a caller that has no pointer (a
     // screen reader): opens the address.
     void Click();
+    // The pointer's own shape over the link.
+    TCursor PointerCursor() const { return HandCursor ? TCursor::Hand : TCursor::Default; }
+
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
 
 private:
-    void SetCursor(bool busy);
+    TNativeLabel& NativeLabel() const { return static_cast<TNativeLabel&>(*native_); }
+    void ShowCursor(bool busy);
     // Shows the busy cursor while it asks the desktop to open the address,
     // if the click ended on the link.
     void Open(bool clickedInside);
     bool pressed_ = false;
     bool inside_ = false;
 };
-
-// Asks the desktop to open ADDRESS (a web page, or a new mail for a
-// "mailto:" address). Returns false if the request could not be made.
-bool OpenAddress(const std::string& address);

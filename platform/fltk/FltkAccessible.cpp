@@ -8,6 +8,7 @@
 #include "Accessibility.h"
 #include "FltkAccessibleNode.h"
 #include "FltkGlibLoop.h"
+#include "FltkNative.h"
 #include "Forms.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -48,7 +49,7 @@ bool WidgetExtents(const Fl_Widget* shown, int& x, int& y, int& w, int& h, bool 
 
 // The native edit of an edit or spin box.
 const Fl_Input* InputOf(const TEdit& edit) {
-    const Fl_Widget* widget = edit.Widget();
+    const Fl_Widget* widget = FltkWidget(edit);
     if (const auto* input = dynamic_cast<const Fl_Input*>(widget)) return input;
     if (const Fl_Group* group = widget ? const_cast<Fl_Widget*>(widget)->as_group() : nullptr)
         for (int i = 0; i < group->children(); ++i)
@@ -195,7 +196,7 @@ public:
     }
 
     bool Extents(int& x, int& y, int& w, int& h, bool inWindow) const override {
-        return WidgetExtents(control_.Widget(), x, y, w, h, inWindow);
+        return WidgetExtents(FltkWidget(control_), x, y, w, h, inWindow);
     }
 
     bool GrabFocus() override {
@@ -209,7 +210,7 @@ public:
 
 private:
     bool Visible() const {
-        const Fl_Widget* widget = control_.Widget();
+        const Fl_Widget* widget = FltkWidget(control_);
         return widget && widget->visible_r();
     }
 

@@ -1,30 +1,20 @@
-// Native widgets of the controls, labels and group boxes.
+// Native widgets of labels, links and group boxes.
 #include "FltkLook.h"
+#include "FltkNative.h"
 #include "StdCtrls.h"
+#include "WebLabel.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-#include <algorithm>
-
-void TControl::DestroyNative() {
-    if (widget_->parent()) widget_->parent()->remove(widget_);
-    delete widget_;
+void AddToParent(Fl_Widget* widget, TNativeControl& parent) {
+    if (Fl_Group* group = dynamic_cast<TFltkNative&>(parent).Group()) group->add(widget);
 }
 
-void TControl::AttachNative() {
-    if (Fl_Group* container = parent_->Container()) container->add(widget_);
-}
-
-void TControl::Loaded() {
-    widget_->resize(FormLeft(), FormTop(), Width, Height);
-    widget_->color(FltkColor(Color));
-}
-
-void TWinControl::NativeFocus() {
-    if (widget_) widget_->take_focus();
+Fl_Widget* FltkWidget(const TControl& control) {
+    auto* native = dynamic_cast<TFltkNative*>(control.Native());
+    return native ? native->Widget() : nullptr;
 }
 
 namespace {
@@ -34,22 +24,37 @@ void DrawText(const std::string& text, int x, int y, int w, int h, Fl_Align alig
     fl_draw(text.c_str(), x, y, w, h, align, nullptr, 0);
 }
 
-class TLabelWidget : public Fl_Widget {
+class TLabelWidget : public Fl_Widget, public TNativeLabel, public TFltkNative {
 public:
-    explicit TLabelWidget(TLabel& label) : Fl_Widget(0, 0, 0, 0), label_(label) { box(FL_NO_BOX); }
+    TLabelWidget(TLabel& label, TNativeControl& parent) : Fl_Widget(0, 0, 0, 0), label_(label) {
+        box(FL_NO_BOX);
+        AddToParent(this, parent);
+    }
+    ~TLabelWidget() override {
+        if (parent()) parent()->remove(this);
+    }
+    Fl_Widget* Widget() override { return this; }
+    void Loaded() override {
+        resize(label_.FormLeft(), label_.FormTop(), label_.Width, label_.Height);
+    }
+
     void draw() override {
-        if (!fitted_) {
-            FitLabel(label_);
-            fitted_ = true;
+        SetDrawFont(label_.Font);
+        // Measured at the first drawing, once the fonts are known.
+        if (!measured_) {
+            measured_ = true;
+            int w = 0, h = 0;
+            fl_measure(label_.Caption.c_str(), w, h, 0);
+            if (label_.TextMeasured(w, h)) size(w, h);
         }
         // Its own background, so that it can be drawn alone.
         fl_color(FltkColor(label_.Color));
         fl_rectf(x(), y(), w(), h());
-        SetDrawFont(label_.Font);
         fl_color(FltkColor(label_.Font.Color));
         Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
         if (label_.WordWrap) align |= FL_ALIGN_WRAP;
         DrawText(label_.Caption, x(), y(), w(), h(), align);
+        // FLTK's fonts carry no underline: a line under the one line of text.
         if (label_.Font.Underline && !label_.WordWrap) {
             const int baseline = y() + fl_height() - fl_descent() + 1;
             fl_line(x(), baseline, x() + static_cast<int>(fl_width(label_.Caption.c_str())) - 1,
@@ -59,15 +64,68 @@ public:
 
 private:
     TLabel& label_;
-    bool fitted_ = false;
+    bool measured_ = false;
 };
 
-class TGroupBoxWidget : public Fl_Group {
+// A link: a label that tracks the pointer and its clicks.
+class TLinkWidget : public TLabelWidget {
 public:
-    explicit TGroupBoxWidget(TGroupBox& box) : Fl_Group(0, 0, 0, 0), box_(box) {
+    TLinkWidget(TWEBLabel& link, TNativeControl& parent)
+        : TLabelWidget(link, parent), link_(link) {}
+
+    int handle(int event) override {
+        switch (event) {
+        case FL_ENTER:
+            link_.MouseMove(true);
+            return 1;
+        case FL_LEAVE:
+            link_.MouseMove(false);
+            return 1;
+        case FL_PUSH:
+            link_.MouseDown(Fl::event_button());
+            return 1;
+        case FL_DRAG:
+            // While the button is held, FLTK sends no enter or leave.
+            link_.MouseMove(Fl::event_inside(this) != 0);
+            return 1;
+        case FL_RELEASE:
+            link_.MouseUp(Fl::event_button(), Fl::event_inside(this) != 0);
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    void SetCursor(TCursor cursor) override {
+        Fl_Window* shown = window();
+        if (!shown) return;
+        shown->cursor(cursor == TCursor::Wait   ? FL_CURSOR_WAIT
+                      : cursor == TCursor::Hand ? FL_CURSOR_HAND
+                                                : FL_CURSOR_DEFAULT);
+        Fl::flush();
+    }
+
+private:
+    TWEBLabel& link_;
+};
+
+class TGroupBoxWidget : public Fl_Group, public TNativeControl, public TFltkNative {
+public:
+    TGroupBoxWidget(TGroupBox& box, TNativeControl& parent) : Fl_Group(0, 0, 0, 0), box_(box) {
         end();
         resizable(nullptr);
+        AddToParent(this, parent);
     }
+    ~TGroupBoxWidget() override {
+        if (parent()) parent()->remove(this);
+    }
+    Fl_Widget* Widget() override { return this; }
+    Fl_Group* Group() override { return this; }
+    void Loaded() override {
+        resize(box_.FormLeft(), box_.FormTop(), box_.Width, box_.Height);
+        color(FltkColor(box_.Color));
+    }
+
     // As FLTK's own groups do: the panel and every control on it when the
     // whole box is damaged; otherwise only the controls that changed, each
     // of which draws its own background.
@@ -101,34 +159,14 @@ private:
 
 } // namespace
 
-TLabel::TLabel(TComponent* owner) : TLabel(owner, nullptr) {}
-
-TLabel::TLabel(TComponent* owner, TNativeWidget* widget) : TControl(owner) {
-    widget_ = widget ? widget : MakeWidget<TLabelWidget>(*this);
+std::unique_ptr<TNativeLabel> MakeNativeLabel(TLabel& label, TNativeControl& parent) {
+    return std::unique_ptr<TNativeLabel>(MakeWidget<TLabelWidget>(label, parent));
 }
 
-void TLabel::Loaded() {
-    widget_->resize(FormLeft(), FormTop(), Width, Height);
+std::unique_ptr<TNativeLabel> MakeNativeLink(TWEBLabel& link, TNativeControl& parent) {
+    return std::unique_ptr<TNativeLabel>(MakeWidget<TLinkWidget>(link, parent));
 }
 
-void FitLabel(TLabel& label) {
-    if (!label.AutoSize || label.WordWrap) return;
-    SetDrawFont(label.Font);
-    int w = 0, h = 0;
-    fl_measure(label.Caption.c_str(), w, h, 0);
-    label.Width = w;
-    label.Height = h;
-    label.Widget()->size(w, h);
-}
-
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
-    widget_ = MakeWidget<TGroupBoxWidget>(*this);
-}
-
-void TGroupBox::Loaded() {
-    TControl::Loaded();
-}
-
-TNativeContainer* TGroupBox::Container() {
-    return static_cast<Fl_Group*>(widget_);
+std::unique_ptr<TNativeControl> MakeNativeGroupBox(TGroupBox& box, TNativeControl& parent) {
+    return std::unique_ptr<TNativeControl>(MakeWidget<TGroupBoxWidget>(box, parent));
 }

@@ -2,7 +2,6 @@
 
 #include "EditText.h"
 #include "FltkLook.h"
-#include "Forms.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
@@ -18,23 +17,19 @@ TEditWidget::TEditWidget(TEdit& edit) : Fl_Input(0, 0, 0, 0), edit_(edit) {
     selection_color(FltkColor(clHighlight));
 }
 
+TEditWidget::~TEditWidget() {
+    if (parent()) parent()->remove(this);
+}
+
 int TEditWidget::handle(int event) {
     switch (event) {
     case FL_KEYBOARD: {
         const TKeyInput input = CurrentKeyInput();
-        switch (edit_.KeyDown(input.key, input.shift)) {
-        case TEdit::TKeyDownResult::Native:
-            DefaultKey();
+        if (edit_.KeyStroke(input.key, input.shift, input.text) == TEdit::TKeyDownResult::Native) {
+            // FLTK's own moving and deleting; a selection it makes is offered
+            // as the primary selection, as X programs do.
+            Fl_Input::handle(FL_KEYBOARD);
             if (position() != mark()) copy(0);
-            break;
-        case TEdit::TKeyDownResult::Typed:
-            if (input.key == VK_BACK || input.key == VK_RETURN || input.key == VK_ESCAPE)
-                edit_.KeyPress(std::string(1, static_cast<char>(input.key)));
-            else if (IsTypedText(input.text))
-                edit_.KeyPress(input.text);
-            break;
-        case TEdit::TKeyDownResult::Done:
-            break;
         }
         edit_.SyncChange();
         // Keys never reach the groups: FLTK's own navigation stays off.
@@ -48,7 +43,7 @@ int TEditWidget::handle(int event) {
         edit_.Paste(std::string(Fl::event_text() ? Fl::event_text() : "", Fl::event_length()));
         return 1;
     case FL_PUSH:
-        if (TForm* form = edit_.Form()) form->FocusControl(&edit_, TFocusReason::Mouse);
+        edit_.MousePressed();
         if (Fl::event_button() == FL_RIGHT_MOUSE) {
             edit_.ContextMenu();
             return 1;
@@ -68,56 +63,6 @@ void TEditWidget::draw() {
     Fl_Input::draw();
 }
 
-TEdit::TEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr) {}
-
-TEdit::TEdit(TComponent* owner, TEditWidget* input, TNativeWidget* outer) : TWinControl(owner) {
-    TabStop = true;
-    Color = clWindow;
-    input_ = input ? input : MakeWidget<TEditWidget>(*this);
-    widget_ = outer ? outer : input_;
-}
-
-std::string TEdit::Text() const {
-    return std::string(input_->value(), static_cast<std::size_t>(input_->size()));
-}
-
-void TEdit::SetNativeText(const std::string& text) {
-    input_->value(text.data(), static_cast<int>(text.size()));
-    input_->position(0, 0);
-}
-
-void TEdit::SetReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    input_->readonly(readOnly ? 1 : 0);
-}
-
-int TEdit::SelStart() const {
-    return std::min(input_->position(), input_->mark());
-}
-int TEdit::SelLength() const {
-    return std::abs(input_->position() - input_->mark());
-}
-std::string TEdit::SelText() const {
-    return Text().substr(static_cast<std::size_t>(SelStart()),
-                         static_cast<std::size_t>(SelLength()));
-}
-
-// The input scrolls once its text comes within 2 pixels of either side of
-// the inside of its frame.
-int TEdit::TextAreaWidth() const {
-    return input_->w() - Fl::box_dw(input_->box()) - 4;
-}
-
-void TEdit::SelectAll() {
-    input_->position(input_->size(), 0);
-    // Selected text is offered as the primary selection, as X programs do.
-    if (input_->size() > 0) input_->copy(0);
-}
-
-void TEdit::ReplaceSelection(const std::string& text) {
-    input_->replace(input_->position(), input_->mark(), text.data(), static_cast<int>(text.size()));
-}
-
 void TEditWidget::Backspace() {
     if (position() != mark()) {
         cut();
@@ -129,49 +74,106 @@ void TEditWidget::Backspace() {
     }
 }
 
-void TEdit::NativeBackspace() {
+TFltkEditPart::TFltkEditPart(TEdit& edit) : edit_(edit), input_(MakeWidget<TEditWidget>(edit)) {}
+
+std::string TFltkEditPart::Text() const {
+    return std::string(input_->value(), static_cast<std::size_t>(input_->size()));
+}
+
+void TFltkEditPart::SetText(const std::string& text) {
+    input_->value(text.data(), static_cast<int>(text.size()));
+    input_->position(0, 0);
+}
+
+void TFltkEditPart::SetReadOnly(bool readOnly) {
+    input_->readonly(readOnly ? 1 : 0);
+}
+
+TNativeEdit::TSelection TFltkEditPart::Selection() const {
+    return {std::min(input_->position(), input_->mark()),
+            std::max(input_->position(), input_->mark())};
+}
+
+void TFltkEditPart::Select(int start, int end) {
+    input_->position(end, start);
+    // Selected text is offered as the primary selection, as X programs do.
+    if (start != end) input_->copy(0);
+}
+
+void TFltkEditPart::ReplaceSelection(const std::string& text) {
+    input_->replace(input_->position(), input_->mark(), text.data(), static_cast<int>(text.size()));
+}
+
+void TFltkEditPart::Backspace() {
     input_->Backspace();
 }
 
-void TEdit::NativeFocus() {
-    input_->take_focus();
-    input_->redraw();
+void TFltkEditPart::CopyToClipboard(const std::string& text) {
+    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
 }
 
-void TEdit::CopyToClipboard() {
-    if (SelLength() > 0) input_->copy(1);
+void TFltkEditPart::RequestPaste() {
+    // The text comes back as FL_PASTE.
+    Fl::paste(*input_, 1);
 }
 
-void TEdit::PasteFromClipboard() {
-    if (!readOnly_) Fl::paste(*input_, 1);
-}
-
-bool TEdit::ClipboardHasText() const {
+bool TFltkEditPart::ClipboardHasText() const {
     return Fl::clipboard_contains(Fl::clipboard_plain_text) != 0;
 }
 
-int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
+int TFltkEditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
     std::vector<Fl_Menu_Item> items;
     for (const TMenuChoice& c : choices) {
         Fl_Menu_Item item{};
         item.text = c.caption;
         item.flags = c.enabled ? 0 : FL_MENU_INACTIVE;
-        item.labelfont_ = FltkFont(Font);
-        item.labelsize_ = FltkFontSize(Font);
+        item.labelfont_ = FltkFont(edit_.Font);
+        item.labelsize_ = FltkFontSize(edit_.Font);
+        // FLTK draws a divider below an item.
+        if (c.separatorBefore && !items.empty()) items.back().flags |= FL_MENU_DIVIDER;
         items.push_back(item);
     }
-    // Select All stands apart from the editing commands.
-    if (items.size() > 1) items[items.size() - 2].flags |= FL_MENU_DIVIDER;
     items.push_back(Fl_Menu_Item{});
     const Fl_Menu_Item* picked = items.front().popup(Fl::event_x(), Fl::event_y());
     return picked ? static_cast<int>(picked - items.data()) : -1;
 }
 
-void TEdit::Loaded() {
-    TControl::Loaded();
-    input_->textfont(FltkFont(Font));
-    input_->textsize(static_cast<Fl_Fontsize>(Font.PixelSize()));
-    input_->textcolor(FltkColor(Font.Color));
-    input_->color(FltkColor(Color));
-    input_->cursor_color(FltkColor(Font.Color));
+// The input scrolls once its text comes within 2 pixels of either side of
+// the inside of its frame.
+int TFltkEditPart::TextAreaWidth() const {
+    return input_->w() - Fl::box_dw(input_->box()) - 4;
+}
+
+void TFltkEditPart::Focus() {
+    input_->take_focus();
+    input_->redraw();
+}
+
+void TFltkEditPart::LoadInput(int x, int y, int w, int h) {
+    input_->resize(x, y, w, h);
+    input_->textfont(FltkFont(edit_.Font));
+    input_->textsize(static_cast<Fl_Fontsize>(edit_.Font.PixelSize()));
+    input_->textcolor(FltkColor(edit_.Font.Color));
+    input_->color(FltkColor(edit_.Color));
+    input_->cursor_color(FltkColor(edit_.Font.Color));
+}
+
+namespace {
+
+class TFltkEdit final : public TFltkEditPart, public TFltkNative {
+public:
+    TFltkEdit(TEdit& edit, TNativeControl& parent) : TFltkEditPart(edit) {
+        AddToParent(input_, parent);
+    }
+    ~TFltkEdit() override { delete input_; }
+    Fl_Widget* Widget() override { return input_; }
+    void Loaded() override {
+        LoadInput(edit_.FormLeft(), edit_.FormTop(), edit_.Width, edit_.Height);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TNativeEdit> MakeNativeEdit(TEdit& edit, TNativeControl& parent) {
+    return std::make_unique<TFltkEdit>(edit, parent);
 }

@@ -1,6 +1,9 @@
-// The native single-line edit behind TEdit and TSpinEdit.
+// The native single-line edit behind TEdit and TSpinEdit: an FLTK input
+// whose input goes to the edit's rules, and the edit's native interface
+// over it.
 #pragma once
 
+#include "FltkNative.h"
 #include "StdCtrls.h"
 
 #include <FL/Fl_Input.H>
@@ -8,13 +11,37 @@
 class TEditWidget : public Fl_Input {
 public:
     explicit TEditWidget(TEdit& edit);
+    ~TEditWidget() override;
     int handle(int event) override;
     void draw() override;
-    // FLTK's own handling of the current key (moving, selecting, deleting).
-    void DefaultKey() { Fl_Input::handle(FL_KEYBOARD); }
     // A Backspace as FLTK does it, whatever the current key.
     void Backspace();
 
 private:
     TEdit& edit_;
+};
+
+// The edit's native interface over its input widget.
+class TFltkEditPart : public TNativeEdit {
+public:
+    explicit TFltkEditPart(TEdit& edit);
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    void SetReadOnly(bool readOnly) override;
+    TSelection Selection() const override;
+    void Select(int start, int end) override;
+    void ReplaceSelection(const std::string& text) override;
+    void Backspace() override;
+    void CopyToClipboard(const std::string& text) override;
+    void RequestPaste() override;
+    bool ClipboardHasText() const override;
+    int PopupMenu(const std::vector<TMenuChoice>& choices) override;
+    int TextAreaWidth() const override;
+    void Focus() override;
+
+protected:
+    // Places the input and gives it the edit's font and colours.
+    void LoadInput(int x, int y, int w, int h);
+    TEdit& edit_;
+    TEditWidget* input_;
 };

@@ -1,52 +1,12 @@
 // The form's native window.
 #include "FltkLook.h"
+#include "FltkNative.h"
 #include "Forms.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
-
-class TFormWindow : public Fl_Double_Window {
-public:
-    explicit TFormWindow(TForm& form) : Fl_Double_Window(0, 0, 100, 100), form_(form) {
-        end();
-        resizable(nullptr);
-        // Closing the window ends the form; Escape does not close it.
-        callback([](Fl_Widget* w, void*) {
-            if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-            w->hide();
-        });
-    }
-
-    int handle(int event) override {
-        switch (event) {
-        case FL_FOCUS:
-            // Coming back from another window: the control that had the focus
-            // gets it again.
-            if (form_.ActiveControl()) {
-                form_.RestoreFocus();
-                return 1;
-            }
-            break;
-        case FL_KEYBOARD:
-            // No control has the focus yet.
-            if (Fl::event_key() == FL_Tab) {
-                form_.SelectNext(nullptr, Fl::event_shift() == 0);
-                return 1;
-            }
-            return 1;
-        case FL_SHORTCUT:
-            return 1;
-        default:
-            break;
-        }
-        return Fl_Double_Window::handle(event);
-    }
-
-private:
-    TForm& form_;
-};
 
 namespace {
 
@@ -70,46 +30,75 @@ void SetFrameFunctions(Fl_Window& window, bool maximize, bool minimize, bool siz
                     reinterpret_cast<unsigned char*>(&hints), 5);
 }
 
+class TFormWindow final : public Fl_Double_Window, public TNativeForm, public TFltkNative {
+public:
+    explicit TFormWindow(TForm& form) : Fl_Double_Window(0, 0, 100, 100), form_(form) {
+        end();
+        resizable(nullptr);
+        // Closing the window ends the form; Escape does not close it.
+        callback([](Fl_Widget* w, void*) {
+            if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+            w->hide();
+        });
+    }
+
+    Fl_Widget* Widget() override { return this; }
+    Fl_Group* Group() override { return this; }
+
+    int handle(int event) override {
+        switch (event) {
+        case FL_FOCUS:
+            // Coming back from another window: the control that had the focus
+            // gets it again.
+            if (form_.ActiveControl()) {
+                form_.RestoreFocus();
+                return 1;
+            }
+            break;
+        case FL_KEYBOARD: {
+            const TKeyInput input = CurrentKeyInput();
+            form_.KeyWithoutFocus(input.key, input.shift);
+            return 1;
+        }
+        case FL_SHORTCUT:
+            return 1;
+        default:
+            break;
+        }
+        return Fl_Double_Window::handle(event);
+    }
+
+    void Loaded() override {
+        copy_label(form_.Caption.c_str());
+        iconlabel(Application->Title.c_str());
+        xclass("nimbrel");
+        resize(form_.Left, form_.Top, form_.ClientWidth, form_.ClientHeight);
+        color(FltkColor(form_.Color));
+        if (!form_.Sizeable)
+            size_range(form_.ClientWidth, form_.ClientHeight, form_.ClientWidth,
+                       form_.ClientHeight);
+    }
+
+    void Show() override {
+        if (Application->IconData() && &form_ == Application->MainForm()) {
+            Fl_PNG_Image icon(nullptr, Application->IconData(),
+                              static_cast<int>(Application->IconSize()));
+            if (icon.w() > 0) this->icon(&icon);
+        }
+        show();
+        SetFrameFunctions(*this, form_.MaximizeButton && form_.Sizeable, form_.MinimizeButton,
+                          form_.Sizeable);
+    }
+
+    void Hide() override { hide(); }
+    bool Visible() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
+
+private:
+    TForm& form_;
+};
+
 } // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner), window_(MakeWidget<TFormWindow>(*this)) {
-    widget_ = window_;
-}
-
-TForm::~TForm() {
-    Application->FormDestroyed(this);
-    active_ = nullptr;
-    window_->hide();
-    // The controls go first, while the window that holds their widgets exists.
-    while (!Components().empty())
-        delete Components().back();
-}
-
-void TForm::Loaded() {
-    window_->copy_label(Caption.c_str());
-    window_->iconlabel(Application->Title.c_str());
-    window_->xclass("nimbrel");
-    window_->resize(Left, Top, ClientWidth, ClientHeight);
-    window_->color(FltkColor(Color));
-    if (!Sizeable) window_->size_range(ClientWidth, ClientHeight, ClientWidth, ClientHeight);
-}
-
-TNativeContainer* TForm::Container() {
-    return window_;
-}
-
-void TForm::Show() {
-    if (Application->icon_ && this == Application->MainForm()) {
-        Fl_PNG_Image icon(nullptr, Application->icon_, static_cast<int>(Application->iconSize_));
-        if (icon.w() > 0) window_->icon(&icon);
-    }
-    window_->show();
-    SetFrameFunctions(*window_, MaximizeButton && Sizeable, MinimizeButton, Sizeable);
-    if (!active_)
-        if (TWinControl* first = FindNextControl(nullptr, true))
-            FocusControl(first, TFocusReason::Code);
-}
-
-bool TForm::Visible() const {
-    return window_->shown() != 0;
+std::unique_ptr<TNativeForm> MakeNativeForm(TForm& form) {
+    return std::unique_ptr<TNativeForm>(MakeWidget<TFormWindow>(form));
 }

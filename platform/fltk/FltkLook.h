@@ -3,7 +3,6 @@
 
 #include "Classes.h"
 #include "Graphics.h"
-#include "StdCtrls.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_Group.H>
@@ -14,9 +13,6 @@ Fl_Color FltkColor(TColor color);
 Fl_Font FltkFont(const TFont& font);
 // Settles which installed family each font gets; before drawing.
 void ResolveFonts();
-// With AutoSize, gives a label the size of its text; at its first drawing,
-// once the fonts are known.
-void FitLabel(TLabel& label);
 // The size FONT is drawn at: its own, or for a substitute family (which runs
 // wider than the one the layout was made for), one pixel in eleven smaller.
 Fl_Fontsize FltkFontSize(const TFont& font);

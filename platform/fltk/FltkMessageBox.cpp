@@ -1,9 +1,9 @@
 // The application object's native side: the display, the message loop and
 // the modal message box of the error report.
-#include "ErrorReport.h"
 #include "FltkAccessible.h"
 #include "FltkDisplay.h"
 #include "FltkLook.h"
+#include "FltkNative.h"
 #include "Forms.h"
 
 #include <FL/Fl.H>
@@ -24,8 +24,10 @@ namespace {
 // Space and Escape dismiss it; Ctrl+C copies its text.
 class TMessageBoxWindow : public Fl_Window {
 public:
-    TMessageBoxWindow(const std::string& caption, const std::string& text, const TFont& font)
-        : Fl_Window(0, 0, 100, 100), caption_(caption), text_(text), font_(font) {
+    TMessageBoxWindow(const std::string& caption, const std::string& text,
+                      const std::string& clipboard, const TFont& font)
+        : Fl_Window(0, 0, 100, 100), caption_(caption), text_(text), clipboard_(clipboard),
+          font_(font) {
         SetDrawFont(font_);
         int textW = 400, textH = 0;
         fl_measure(text_.c_str(), textW, textH, 0);
@@ -54,10 +56,8 @@ public:
             const int key = Fl::event_key();
             if (key == FL_Enter || key == FL_KP_Enter || key == ' ' || key == FL_Escape)
                 hide();
-            else if (Fl::event_ctrl() && (key == 'c' || key == FL_Insert)) {
-                const std::string block = MessageBoxClipboardText(caption_, text_);
-                Fl::copy(block.c_str(), static_cast<int>(block.size()), 1);
-            }
+            else if (Fl::event_ctrl() && (key == 'c' || key == FL_Insert))
+                Fl::copy(clipboard_.c_str(), static_cast<int>(clipboard_.size()), 1);
             return 1;
         }
         if (event == FL_FOCUS) return 1;
@@ -99,7 +99,7 @@ public:
 private:
     static constexpr int kMargin = 12, kIcon = 32, kTextLeft = 2 * 12 + 32, kButtonW = 75,
                          kButtonH = 23;
-    std::string caption_, text_;
+    std::string caption_, text_, clipboard_;
     TFont font_;
     Fl_Button* ok_;
     int textTop_ = 0, textH_ = 0;
@@ -117,7 +117,7 @@ void FatalError(const char* format, ...) {
 
 } // namespace
 
-void TApplication::Initialize() {
+void NativeInitialize() {
     Fl::fatal = FatalError;
     OpenDisplay();
     // Programs started from here (the link opener) do not inherit the display.
@@ -125,18 +125,23 @@ void TApplication::Initialize() {
     Fl::visible_focus(0);
 }
 
-void TApplication::Run() {
-    if (!mainForm_) return;
-    mainForm_->Show();
-    StartAccessibility(*mainForm_);
-    while (mainForm_->Visible())
-        Fl::wait();
+void NativeLoopBegins(TForm& main) {
+    StartAccessibility(main);
+}
+
+void NativeLoopEnds() {
     StopAccessibility();
 }
 
-void TApplication::ShowMessageBox(const std::string& caption, const std::string& text) {
+bool NativeProcessEvents() {
+    Fl::wait();
+    return true;
+}
+
+void NativeMessageBox(const std::string& caption, const std::string& text,
+                      const std::string& clipboard, TForm* owner) {
     // Whatever held the mouse (a spin button) lets go of it.
     Fl::pushed(nullptr);
-    TMessageBoxWindow box(caption, text, mainForm_ ? mainForm_->Font : TFont{});
-    box.RunModal(mainForm_ ? static_cast<Fl_Window*>(mainForm_->Widget()) : nullptr);
+    TMessageBoxWindow box(caption, text, clipboard, owner ? owner->Font : TFont{});
+    box.RunModal(owner ? static_cast<Fl_Window*>(FltkWidget(*owner)) : nullptr);
 }

@@ -2,14 +2,13 @@
 // right edge, which step while held.
 #include "FltkEdit.h"
 #include "FltkLook.h"
-#include "Forms.h"
 #include "Spin.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/fl_draw.H>
 
-constexpr int kButtonWidth = 15;
+namespace {
 
 class TSpinButtons : public Fl_Widget {
 public:
@@ -69,32 +68,42 @@ private:
     int direction_ = 0;
 };
 
-namespace {
+// The box is a group of the edit and the buttons; the group deletes both.
+class TFltkSpin final : public TFltkEditPart, public TFltkNative {
+public:
+    TFltkSpin(TSpinEdit& spin, TNativeControl& parent)
+        : TFltkEditPart(spin), spin_(spin), group_(MakeWidget<Fl_Group>(0, 0, 0, 0)),
+          buttons_(MakeWidget<TSpinButtons>(spin)) {
+        group_->end();
+        group_->resizable(nullptr);
+        group_->box(FL_NO_BOX);
+        group_->add(input_);
+        group_->add(buttons_);
+        AddToParent(group_, parent);
+    }
+    ~TFltkSpin() override {
+        if (group_->parent()) group_->parent()->remove(group_);
+        delete group_;
+    }
+    Fl_Widget* Widget() override { return group_; }
 
-Fl_Group* MakeSpinGroup() {
-    auto* group = MakeWidget<Fl_Group>(0, 0, 0, 0);
-    group->end();
-    group->resizable(nullptr);
-    group->box(FL_NO_BOX);
-    return group;
-}
+    void Loaded() override {
+        const int x = spin_.FormLeft(), y = spin_.FormTop();
+        group_->resize(x, y, spin_.Width, spin_.Height);
+        group_->color(FltkColor(spin_.Color));
+        LoadInput(x, y, spin_.Width - TSpinEdit::ButtonWidth, spin_.Height);
+        buttons_->resize(x + spin_.Width - TSpinEdit::ButtonWidth, y, TSpinEdit::ButtonWidth,
+                         spin_.Height);
+    }
+
+private:
+    TSpinEdit& spin_;
+    Fl_Group* group_;
+    TSpinButtons* buttons_;
+};
 
 } // namespace
 
-TSpinEdit::TSpinEdit(TComponent* owner)
-    : TEdit(owner, nullptr, nullptr), buttons_(MakeWidget<TSpinButtons>(*this)) {
-    auto* group = MakeSpinGroup();
-    group->add(input_);
-    group->add(buttons_);
-    widget_ = group;
-}
-
-// The buttons are widgets of the spin box's group, which deletes them.
-TSpinEdit::~TSpinEdit() = default;
-
-void TSpinEdit::Loaded() {
-    TEdit::Loaded();
-    const int x = FormLeft(), y = FormTop();
-    input_->resize(x, y, Width - kButtonWidth, Height);
-    buttons_->resize(x + Width - kButtonWidth, y, kButtonWidth, Height);
+std::unique_ptr<TNativeEdit> MakeNativeSpin(TSpinEdit& spin, TNativeControl& parent) {
+    return std::make_unique<TFltkSpin>(spin, parent);
 }

@@ -1,5 +1,5 @@
 // Opening an address with the desktop's standard opener, xdg-open.
-#include "WebLabel.h"
+#include "Native.h"
 
 #include <cerrno>
 #include <sys/wait.h>

@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "Win32Look.h"
+#include "Win32Native.h"
 
 #include <initguid.h> // the annotation interfaces' GUIDs are defined here
 #include <oleacc.h>
@@ -16,7 +17,7 @@ void AccessibleEditChanged(TEdit&) {}
 namespace {
 
 void Annotate(IAccPropServices& services, const TControl& control) {
-    HWND window = control.Widget();
+    HWND window = Win32Window(control);
     switch (AccessibleRole(control)) {
     case TAccessibleRole::Entry:
     case TAccessibleRole::SpinButton:
@@ -47,7 +48,7 @@ void PlaceAfterLabels(const TWinControl& container) {
     const std::vector<TControl*>& controls = container.Controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (const TLabel* label = DescribingLabel(**it))
-            SetWindowPos((*it)->Widget(), label->Widget(), 0, 0, 0, 0,
+            SetWindowPos(Win32Window(**it), Win32Window(*label), 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         if (const auto* inner = dynamic_cast<const TWinControl*>(*it)) PlaceAfterLabels(*inner);
     }

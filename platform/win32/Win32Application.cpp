@@ -1,8 +1,8 @@
 // The application object's native side: the message loop and the error
 // report's message box.
-#include "ErrorReport.h"
 #include "Forms.h"
 #include "Win32Look.h"
+#include "Win32Native.h"
 
 #include <commctrl.h>
 
@@ -14,20 +14,6 @@ namespace {
 std::wstring boxClipboardText;
 HHOOK boxHook = nullptr;
 
-void CopyToClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* data = GlobalLock(memory)) {
-            std::memcpy(data, text.c_str(), bytes);
-            GlobalUnlock(memory);
-            if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
-}
-
 // Ctrl+C (or Ctrl+Insert) in the message box copies its text as a block,
 // whether or not the system's box does so itself.
 LRESULT CALLBACK BoxKeys(int code, WPARAM w, LPARAM l) {
@@ -35,7 +21,7 @@ LRESULT CALLBACK BoxKeys(int code, WPARAM w, LPARAM l) {
         const auto* message = reinterpret_cast<const MSG*>(l);
         if (message->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
             (message->wParam == 'C' || message->wParam == VK_INSERT)) {
-            CopyToClipboard(message->hwnd, boxClipboardText);
+            CopyTextToClipboard(message->hwnd, boxClipboardText);
             return 1;
         }
     }
@@ -54,25 +40,28 @@ std::wstring WindowsLines(const std::string& text) {
 
 } // namespace
 
-void TApplication::Initialize() {
+void NativeInitialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
-void TApplication::Run() {
-    if (!mainForm_) return;
-    mainForm_->Show();
+void NativeLoopBegins(TForm&) {}
+void NativeLoopEnds() {}
+
+bool NativeProcessEvents() {
     MSG message;
-    while (mainForm_->Visible() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
 }
 
-void TApplication::ShowMessageBox(const std::string& caption, const std::string& text) {
-    boxClipboardText = WindowsLines(MessageBoxClipboardText(caption, text));
+void NativeMessageBox(const std::string& caption, const std::string& text,
+                      const std::string& clipboard, TForm* owner) {
+    boxClipboardText = WindowsLines(clipboard);
     boxHook = SetWindowsHookExW(WH_MSGFILTER, BoxKeys, nullptr, GetCurrentThreadId());
-    MessageBoxW(MainWindow(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(owner ? Win32Window(*owner) : nullptr, Wide(text).c_str(), Wide(caption).c_str(),
+                MB_OK | MB_ICONERROR);
     UnhookWindowsHookEx(boxHook);
     boxHook = nullptr;
 }

@@ -1,34 +1,69 @@
-// Native windows of the controls, labels and group boxes.
-#include "Spin.h"
+// Native windows of labels, links and group boxes.
 #include "StdCtrls.h"
 #include "WebLabel.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
 
-#include <algorithm>
-
-void TControl::DestroyNative() {
-    ClearScreenReaderAnnotations(widget_);
-    BindControl(widget_, nullptr);
-    DestroyWindow(widget_);
+TWin32Native::~TWin32Native() {
+    if (!window) return;
+    ClearScreenReaderAnnotations(window);
+    BindControl(window, nullptr);
+    DestroyWindow(window);
 }
 
-void TControl::AttachNative() {
-    // Windows are made with their parent: this is where they are made.
-    widget_ = CreateNativeWindow(*this, parent_->Container());
-    BindControl(widget_, this);
+HWND MakeChildWindow(TControl& control, TNativeControl& parent, const wchar_t* cls, DWORD style,
+                     DWORD exStyle) {
+    HWND window = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                  dynamic_cast<TWin32Native&>(parent).window, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    BindControl(window, &control);
+    return window;
 }
 
-void TControl::Loaded() {
-    MoveWindow(widget_, Left, Top, Width, Height, TRUE);
-    SendMessageW(widget_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font)), TRUE);
+void PlaceWindow(HWND window, const TControl& control) {
+    MoveWindow(window, control.Left, control.Top, control.Width, control.Height, TRUE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font)), TRUE);
 }
 
-void TWinControl::NativeFocus() {
-    if (widget_) ::SetFocus(widget_);
+HWND Win32Window(const TControl& control) {
+    auto* native = dynamic_cast<TWin32Native*>(control.Native());
+    return native ? native->window : nullptr;
 }
 
 namespace {
+
+class TWin32Label : public TNativeLabel, public TWin32Native {
+public:
+    TWin32Label(TLabel& label, TNativeControl& parent, DWORD style = 0) : label_(label) {
+        // A label's kind of line (wrapped or not) is set once it is loaded.
+        window = MakeChildWindow(label, parent, L"STATIC", style | SS_NOPREFIX | SS_LEFTNOWORDWRAP);
+    }
+
+    void Loaded() override {
+        LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+        SetWindowLongPtrW(window, GWL_STYLE,
+                          style | (label_.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+        label_.TextMeasured(TextWidth(label_.Font, label_.Caption), TextHeight(label_.Font));
+        SetWindowTextW(window, Wide(label_.Caption).c_str());
+        PlaceWindow(window, label_);
+    }
+
+private:
+    TLabel& label_;
+};
+
+// A link: a label that hears the pointer.
+class TWin32Link : public TWin32Label {
+public:
+    TWin32Link(TWEBLabel& link, TNativeControl& parent) : TWin32Label(link, parent, SS_NOTIFY) {
+        SubclassLink(window);
+    }
+    void SetCursor(TCursor cursor) override {
+        ::SetCursor(LoadCursorW(nullptr, cursor == TCursor::Wait   ? IDC_WAIT
+                                         : cursor == TCursor::Hand ? IDC_HAND
+                                                                   : IDC_ARROW));
+    }
+};
 
 // Child controls of a group box tell the box, not the form: pass it on.
 LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -45,49 +80,31 @@ LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     return CallOriginal(window, message, w, l);
 }
 
+class TWin32GroupBox : public TNativeControl, public TWin32Native {
+public:
+    TWin32GroupBox(TGroupBox& box, TNativeControl& parent) : box_(box) {
+        window = MakeChildWindow(box, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS);
+        Subclass(window, GroupBoxProc);
+    }
+    void Loaded() override {
+        SetWindowTextW(window, Wide(box_.Caption).c_str());
+        PlaceWindow(window, box_);
+    }
+
+private:
+    TGroupBox& box_;
+};
+
 } // namespace
 
-HWND CreateNativeWindow(TControl& control, HWND parent) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    auto make = [&](const wchar_t* cls, DWORD style, DWORD exStyle = 0) {
-        return CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                               nullptr, instance, nullptr);
-    };
-    if (dynamic_cast<TWEBLabel*>(&control))
-        return CreateLinkWindow(make(L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP));
-    // A label's kind of line (wrapped or not) is set once it is loaded.
-    if (dynamic_cast<TLabel*>(&control)) return make(L"STATIC", SS_NOPREFIX | SS_LEFTNOWORDWRAP);
-    if (dynamic_cast<TGroupBox*>(&control)) {
-        HWND box = make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS);
-        Subclass(box, GroupBoxProc);
-        return box;
-    }
-    if (auto* edit = dynamic_cast<TEdit*>(&control))
-        return CreateEditWindow(*edit, make(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
-    return make(L"STATIC", 0);
+std::unique_ptr<TNativeLabel> MakeNativeLabel(TLabel& label, TNativeControl& parent) {
+    return std::make_unique<TWin32Label>(label, parent);
 }
 
-TLabel::TLabel(TComponent* owner) : TControl(owner) {}
-TLabel::TLabel(TComponent* owner, TNativeWidget*) : TControl(owner) {}
-
-void TLabel::Loaded() {
-    LONG_PTR style = GetWindowLongPtrW(widget_, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    SetWindowLongPtrW(widget_, GWL_STYLE, style | (WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-    if (AutoSize && !WordWrap) {
-        Width = TextWidth(Font, Caption);
-        Height = TextHeight(Font);
-    }
-    SetWindowTextW(widget_, Wide(Caption).c_str());
-    TControl::Loaded();
+std::unique_ptr<TNativeLabel> MakeNativeLink(TWEBLabel& link, TNativeControl& parent) {
+    return std::make_unique<TWin32Link>(link, parent);
 }
 
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {}
-
-void TGroupBox::Loaded() {
-    SetWindowTextW(widget_, Wide(Caption).c_str());
-    TControl::Loaded();
-}
-
-TNativeContainer* TGroupBox::Container() {
-    return widget_;
+std::unique_ptr<TNativeControl> MakeNativeGroupBox(TGroupBox& box, TNativeControl& parent) {
+    return std::make_unique<TWin32GroupBox>(box, parent);
 }

@@ -1,10 +1,9 @@
 // The native single-line edit: a subclassed EDIT window. Keys, characters,
 // pastes and the menu go through the layer's rules first.
-#include "EditText.h"
+#include "Win32Edit.h"
+
 #include "Forms.h"
-#include "StdCtrls.h"
 #include "Win32Look.h"
-#include "Win32Native.h"
 
 namespace {
 
@@ -57,11 +56,9 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         if (IsWindow(window)) edit->SyncChange();
         return 0;
     case WM_CHAR: {
+        // Half a surrogate pair is no character of its own.
         const auto c = static_cast<wchar_t>(w);
-        if (c == VK_BACK || c == VK_RETURN || c == VK_ESCAPE)
-            edit->KeyPress(std::string(1, static_cast<char>(c)));
-        else if (c >= 0x20 && (c < 0xD800 || c > 0xDFFF))
-            edit->KeyPress(Utf8(std::wstring(1, c)));
+        if (c < 0xD800 || c > 0xDFFF) edit->CharTyped(Utf8(std::wstring(1, c)));
         return 0;
     }
     case WM_SYSCHAR:
@@ -84,7 +81,7 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: // a click soon after another one
     case WM_RBUTTONDOWN:
-        if (TForm* form = edit->Form()) form->FocusControl(edit, TFocusReason::Mouse);
+        edit->MousePressed();
         break;
     default:
         break;
@@ -92,118 +89,112 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     return CallOriginal(window, message, w, l);
 }
 
-// Offsets into the UTF-16 text, as UTF-8 byte offsets.
-int Utf8Offset(HWND window, int wideOffset) {
+std::wstring WideText(HWND window) {
     const int n = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
     GetWindowTextW(window, text.data(), n + 1);
-    text.resize(static_cast<std::size_t>(std::min(wideOffset, n)));
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+// An offset into the UTF-16 text as a UTF-8 byte offset, and back.
+int Utf8Offset(HWND window, int wideOffset) {
+    std::wstring text = WideText(window);
+    text.resize(std::min(static_cast<std::size_t>(wideOffset), text.size()));
     return static_cast<int>(Utf8(text).size());
+}
+int WideOffset(HWND window, int utf8Offset) {
+    const std::string text = Utf8(WideText(window));
+    return static_cast<int>(
+        Wide(text.substr(0, std::min(static_cast<std::size_t>(utf8Offset), text.size()))).size());
 }
 
 } // namespace
 
-HWND CreateEditWindow(TEdit&, HWND window) {
+TWin32EditPart::TWin32EditPart(TEdit& edit, TNativeControl& parent) : edit_(edit) {
+    window = MakeChildWindow(edit, parent, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     Subclass(window, EditProc);
     // The layer counts the length; the native limit stays out of the way.
     SendMessageW(window, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    return window;
 }
 
-TEdit::TEdit(TComponent* owner) : TEdit(owner, nullptr, nullptr) {}
-
-TEdit::TEdit(TComponent* owner, TEditWidget*, TNativeWidget*)
-    : TWinControl(owner), input_(nullptr) {
-    TabStop = true;
-    Color = clWindow;
+std::string TWin32EditPart::Text() const {
+    return WindowText(window);
 }
 
-std::string TEdit::Text() const {
-    return WindowText(widget_);
+void TWin32EditPart::SetText(const std::string& text) {
+    SetWindowTextW(window, Wide(text).c_str());
 }
 
-void TEdit::SetNativeText(const std::string& text) {
-    SetWindowTextW(widget_, Wide(text).c_str());
+void TWin32EditPart::SetReadOnly(bool readOnly) {
+    SendMessageW(window, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
 }
 
-void TEdit::SetReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    SendMessageW(widget_, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
-}
-
-int TEdit::SelStart() const {
+TNativeEdit::TSelection TWin32EditPart::Selection() const {
     DWORD start = 0, end = 0;
-    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    return Utf8Offset(widget_, static_cast<int>(start));
+    return {Utf8Offset(window, static_cast<int>(start)), Utf8Offset(window, static_cast<int>(end))};
 }
 
-int TEdit::SelLength() const {
-    DWORD start = 0, end = 0;
-    SendMessageW(widget_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    return Utf8Offset(widget_, static_cast<int>(end)) -
-           Utf8Offset(widget_, static_cast<int>(start));
+void TWin32EditPart::Select(int start, int end) {
+    SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(WideOffset(window, start)),
+                 static_cast<LPARAM>(WideOffset(window, end)));
 }
 
-std::string TEdit::SelText() const {
-    return Text().substr(static_cast<std::size_t>(SelStart()),
-                         static_cast<std::size_t>(SelLength()));
+void TWin32EditPart::ReplaceSelection(const std::string& text) {
+    CallOriginal(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
-// The edit's formatting rectangle: its inside less the margins.
-int TEdit::TextAreaWidth() const {
-    RECT area{};
-    SendMessageW(widget_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    return area.right - area.left;
+void TWin32EditPart::Backspace() {
+    CallOriginal(window, WM_CHAR, VK_BACK, 0);
 }
 
-void TEdit::SelectAll() {
-    SendMessageW(widget_, EM_SETSEL, 0, -1);
+void TWin32EditPart::CopyToClipboard(const std::string& text) {
+    CopyTextToClipboard(window, Wide(text));
 }
 
-void TEdit::ReplaceSelection(const std::string& text) {
-    CallOriginal(widget_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+void TWin32EditPart::RequestPaste() {
+    edit_.Paste(ClipboardText(window));
 }
 
-void TEdit::NativeBackspace() {
-    CallOriginal(widget_, WM_CHAR, VK_BACK, 0);
-}
-
-void TEdit::NativeFocus() {
-    ::SetFocus(widget_);
-}
-
-void TEdit::CopyToClipboard() {
-    if (SelLength() > 0) CallOriginal(widget_, WM_COPY, 0, 0);
-}
-
-void TEdit::PasteFromClipboard() {
-    if (!readOnly_) Paste(ClipboardText(widget_));
-}
-
-bool TEdit::ClipboardHasText() const {
+bool TWin32EditPart::ClipboardHasText() const {
     return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
 }
 
-int TEdit::PopupMenu(const std::vector<TMenuChoice>& choices) {
+int TWin32EditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i + 1 == choices.size()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        if (choices[i].separatorBefore) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(menu, MF_STRING | (choices[i].enabled ? 0u : MF_GRAYED), i + 1,
                     Wide(choices[i].caption).c_str());
     }
     POINT at{};
     GetCursorPos(&at);
     const int picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
-                                      at.y, 0, widget_, nullptr);
+                                      at.y, 0, window, nullptr);
     DestroyMenu(menu);
     return picked - 1;
 }
 
-void TEdit::Loaded() {
-    TControl::Loaded();
+// The edit's formatting rectangle: its inside less the margins.
+int TWin32EditPart::TextAreaWidth() const {
+    RECT area{};
+    SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area.right - area.left;
+}
+
+void TWin32EditPart::Focus() {
+    ::SetFocus(window);
+}
+
+void TWin32EditPart::Loaded() {
+    PlaceWindow(window, edit_);
     // The font would choose the margins (3 pixels a side for a TrueType
     // one); the fields are laid out for the text to run from edge to edge.
-    SendMessageW(widget_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+    SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+}
+
+std::unique_ptr<TNativeEdit> MakeNativeEdit(TEdit& edit, TNativeControl& parent) {
+    return std::make_unique<TWin32EditPart>(edit, parent);
 }

@@ -3,9 +3,6 @@
 #include "Win32Look.h"
 #include "Win32Native.h"
 
-// The form's window is a plain HWND; the form keeps no other native object.
-class TFormWindow {};
-
 namespace {
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -66,50 +63,43 @@ DWORD FormStyle(const TForm& form) {
     return style;
 }
 
+class TWin32Form final : public TNativeForm, public TWin32Native {
+public:
+    explicit TWin32Form(TForm& form) : form_(form) {
+        window = CreateWindowExW(0, FormClass(), L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+        BindControl(window, &form);
+    }
+
+    void Loaded() override {
+        const DWORD style = FormStyle(form_);
+        SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style));
+        RECT frame{0, 0, form_.ClientWidth, form_.ClientHeight};
+        AdjustWindowRectEx(&frame, style, FALSE, 0);
+        SetWindowPos(window, nullptr, form_.Left, form_.Top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+        SetWindowTextW(window, Wide(form_.Caption).c_str());
+    }
+
+    void Show() override {
+        AnnotateForScreenReaders(form_);
+        ShowWindow(window, SW_SHOW);
+        UpdateWindow(window);
+    }
+    void Hide() override { ShowWindow(window, SW_HIDE); }
+    bool Visible() const override { return IsWindowVisible(window) != 0; }
+
+private:
+    TForm& form_;
+};
+
 } // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner), window_(nullptr) {
-    widget_ = CreateWindowExW(0, FormClass(), L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    BindControl(widget_, this);
-}
-
-TForm::~TForm() {
-    Application->FormDestroyed(this);
-    active_ = nullptr;
-    ShowWindow(widget_, SW_HIDE);
-    while (!Components().empty())
-        delete Components().back();
-}
-
-void TForm::Loaded() {
-    const DWORD style = FormStyle(*this);
-    SetWindowLongPtrW(widget_, GWL_STYLE, static_cast<LONG_PTR>(style));
-    RECT frame{0, 0, ClientWidth, ClientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    SetWindowPos(widget_, nullptr, Left, Top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
-    SetWindowTextW(widget_, Wide(Caption).c_str());
-}
-
-TNativeContainer* TForm::Container() {
-    return widget_;
-}
-
-void TForm::Show() {
-    AnnotateForScreenReaders(*this);
-    ShowWindow(widget_, SW_SHOW);
-    UpdateWindow(widget_);
-    if (!active_)
-        if (TWinControl* first = FindNextControl(nullptr, true))
-            FocusControl(first, TFocusReason::Code);
-}
-
-bool TForm::Visible() const {
-    return IsWindowVisible(widget_) != 0;
+std::unique_ptr<TNativeForm> MakeNativeForm(TForm& form) {
+    return std::make_unique<TWin32Form>(form);
 }
 
 HWND MainWindow() {
     TForm* form = Application->MainForm();
-    return form ? form->Widget() : nullptr;
+    return form ? Win32Window(*form) : nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 #include <map>
 #include <tuple>
 
@@ -78,6 +80,20 @@ HBRUSH ColorBrush(TColor color) {
     const auto it = brushes.find(color);
     if (it != brushes.end()) return it->second;
     return brushes[color] = CreateSolidBrush(ColorRef(color));
+}
+
+void CopyTextToClipboard(HWND owner, const std::wstring& text) {
+    if (!OpenClipboard(owner)) return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* data = GlobalLock(memory)) {
+            std::memcpy(data, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
 }
 
 void BindControl(HWND window, TControl* control) {

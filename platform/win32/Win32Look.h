@@ -11,6 +11,9 @@ std::string Utf8(const std::wstring& wide);
 // The text of a window, UTF-8.
 std::string WindowText(HWND window);
 
+// Puts TEXT on the clipboard.
+void CopyTextToClipboard(HWND owner, const std::wstring& text);
+
 HFONT FontHandle(const TFont& font);
 // The height of a line of text in FONT.
 int TextHeight(const TFont& font);

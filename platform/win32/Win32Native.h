@@ -1,20 +1,32 @@
-// How the Win32 backend makes the windows of its controls.
+// What the Win32 backend's native parts have in common: each has a window,
+// which knows its control (ControlOf) and is destroyed with the part.
 #pragma once
 
 #include "Controls.h"
 
 #include <windows.h>
 
-class TEdit;
+class TWin32Native {
+public:
+    TWin32Native() = default;
+    TWin32Native(const TWin32Native&) = delete;
+    TWin32Native& operator=(const TWin32Native&) = delete;
+    virtual ~TWin32Native();
+    HWND window = nullptr;
+};
 
-// Makes the window of a control inside PARENT.
-HWND CreateNativeWindow(TControl& control, HWND parent);
-// Give an edit's and a link's window their behaviour.
-HWND CreateEditWindow(TEdit& edit, HWND window);
-HWND CreateLinkWindow(HWND window);
-
+// Makes a child window of the system class CLS inside the parent's window,
+// bound to CONTROL.
+HWND MakeChildWindow(TControl& control, TNativeControl& parent, const wchar_t* cls, DWORD style,
+                     DWORD exStyle = 0);
+// Places a control's window and gives it the control's font.
+void PlaceWindow(HWND window, const TControl& control);
+// Routes a link's window's pointer messages to its TWEBLabel.
+void SubclassLink(HWND window);
 class TForm;
 // Names the form's fields and marks its links for screen readers; once its
 // controls are all made. The window's annotations go before the window.
 void AnnotateForScreenReaders(const TForm& form);
 void ClearScreenReaderAnnotations(HWND window);
+// The window of a control.
+HWND Win32Window(const TControl& control);

@@ -1,16 +1,10 @@
 // The spin box's native parts: the edit and an up-down control at its right
 // edge, which repeats while held.
 #include "Spin.h"
+#include "Win32Edit.h"
 #include "Win32Look.h"
 
 #include <commctrl.h>
-
-class TSpinButtons {
-public:
-    HWND window = nullptr;
-};
-
-constexpr int kButtonWidth = 15;
 
 namespace {
 
@@ -27,27 +21,34 @@ LRESULT CALLBACK SpinButtonsProc(HWND window, UINT message, WPARAM w, LPARAM l) 
     return CallOriginal(window, message, w, l);
 }
 
+class TWin32Spin final : public TWin32EditPart {
+public:
+    TWin32Spin(TSpinEdit& spin, TNativeControl& parent) : TWin32EditPart(spin, parent) {
+        buttons_ = MakeChildWindow(spin, parent, UPDOWN_CLASSW, 0);
+        Subclass(buttons_, SpinButtonsProc);
+        // The buttons keep no position of their own: each press steps the box.
+        SendMessageW(buttons_, UDM_SETRANGE32, 0, 100);
+        SendMessageW(buttons_, UDM_SETPOS32, 0, 50);
+    }
+    ~TWin32Spin() override {
+        BindControl(buttons_, nullptr);
+        DestroyWindow(buttons_);
+    }
+
+    void Loaded() override {
+        TWin32EditPart::Loaded();
+        const int width = edit_.Width - TSpinEdit::ButtonWidth;
+        MoveWindow(window, edit_.Left, edit_.Top, width, edit_.Height, TRUE);
+        MoveWindow(buttons_, edit_.Left + width, edit_.Top, TSpinEdit::ButtonWidth, edit_.Height,
+                   TRUE);
+    }
+
+private:
+    HWND buttons_;
+};
+
 } // namespace
 
-TSpinEdit::TSpinEdit(TComponent* owner)
-    : TEdit(owner, nullptr, nullptr), buttons_(new TSpinButtons) {}
-
-TSpinEdit::~TSpinEdit() {
-    if (buttons_->window) DestroyWindow(buttons_->window);
-    delete buttons_;
-}
-
-void TSpinEdit::Loaded() {
-    TEdit::Loaded();
-    if (!buttons_->window) {
-        buttons_->window =
-            CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                            GetParent(widget_), nullptr, GetModuleHandleW(nullptr), nullptr);
-        BindControl(buttons_->window, this);
-        Subclass(buttons_->window, SpinButtonsProc);
-        SendMessageW(buttons_->window, UDM_SETRANGE32, 0, 100);
-        SendMessageW(buttons_->window, UDM_SETPOS32, 0, 50);
-    }
-    MoveWindow(widget_, Left, Top, Width - kButtonWidth, Height, TRUE);
-    MoveWindow(buttons_->window, Left + Width - kButtonWidth, Top, kButtonWidth, Height, TRUE);
+std::unique_ptr<TNativeEdit> MakeNativeSpin(TSpinEdit& spin, TNativeControl& parent) {
+    return std::make_unique<TWin32Spin>(spin, parent);
 }

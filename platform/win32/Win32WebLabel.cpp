@@ -1,5 +1,5 @@
-// The hyperlink label's native side: pointer tracking, clicks and cursors,
-// and the shell's open request.
+// The hyperlink label's pointer tracking and clicks, and the shell's open
+// request.
 #include "WebLabel.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
@@ -20,7 +20,7 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (!link) return CallOriginal(window, message, w, l);
     switch (message) {
     case WM_SETCURSOR:
-        if (link->HandCursor) {
+        if (link->PointerCursor() == TCursor::Hand) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }
@@ -28,16 +28,14 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_MOUSEMOVE: {
         const bool inside = Inside(window, l);
         if (inside && !link->PointerInside()) {
-            link->MouseEnter();
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
             TrackMouseEvent(&track);
-        } else if (!inside && link->PointerInside()) {
-            link->MouseLeave();
         }
+        link->MouseMove(inside);
         return 0;
     }
     case WM_MOUSELEAVE:
-        if (GetCapture() != window && link->PointerInside()) link->MouseLeave();
+        if (GetCapture() != window) link->MouseMove(false);
         return 0;
     case WM_LBUTTONDOWN:
         SetCapture(window);
@@ -45,8 +43,7 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_LBUTTONUP:
         ReleaseCapture();
-        if (!Inside(window, l) && link->PointerInside()) link->MouseLeave();
-        link->MouseUp(1);
+        link->MouseUp(1, Inside(window, l));
         return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
@@ -60,21 +57,8 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 } // namespace
 
-HWND CreateLinkWindow(HWND window) {
+void SubclassLink(HWND window) {
     Subclass(window, LinkProc);
-    return window;
-}
-
-TWEBLabel::TWEBLabel(TComponent* owner) : TLabel(owner, nullptr) {}
-
-void TWEBLabel::Loaded() {
-    Font.Color = LinkColor;
-    TLabel::Loaded();
-}
-
-void TWEBLabel::SetCursor(bool busy) {
-    ::SetCursor(
-        LoadCursorW(nullptr, busy ? IDC_WAIT : (inside_ && HandCursor ? IDC_HAND : IDC_ARROW)));
 }
 
 bool OpenAddress(const std::string& address) {

@@ -68,7 +68,7 @@ void GuiTest::ShowForm(TForm* form) {
 }
 
 Fl_Window* GuiTest::Window() const {
-    return static_cast<Fl_Window*>(form_->Widget());
+    return static_cast<Fl_Window*>(FltkWidget(*form_));
 }
 
 void GuiTest::Key(int key, const std::string& text, int state) {
@@ -137,7 +137,7 @@ void GuiTest::Pump() {
 
 bool GuiTest::HasNativeFocus(TWinControl& control) const {
     for (Fl_Widget* w = Fl::focus(); w; w = w->parent())
-        if (w == control.Widget()) return true;
+        if (w == FltkWidget(control)) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 // inside their modal loop, and their texts kept for the test to check.
 #pragma once
 
+#include "FltkNative.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 

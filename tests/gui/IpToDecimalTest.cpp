@@ -20,7 +20,7 @@ TEST_F(Form1Test, StartsWithTheDescribedTextsAndTheFocusInTheFirstOctet) {
 }
 
 TEST_F(Form1Test, WindowHasTheDescribedFrameAndCannotBeResized) {
-    auto* window = static_cast<Fl_Window*>(form->Widget());
+    auto* window = static_cast<Fl_Window*>(FltkWidget(*form));
     EXPECT_STREQ(window->label(), " Nimbrel");
     EXPECT_EQ(window->w(), 361);
     EXPECT_EQ(window->h(), 202);
@@ -52,14 +52,15 @@ TEST_F(Form1Test, WindowHasTheDescribedFrameAndCannotBeResized) {
 }
 
 TEST_F(Form1Test, EveryControlIsDrawnWhereItsPanelPutsItAndWithinIt) {
-    auto* window = static_cast<Fl_Widget*>(form->Widget());
+    auto* window = static_cast<Fl_Widget*>(FltkWidget(*form));
     for (TComponent* component : form->Components()) {
         auto* control = dynamic_cast<TControl*>(component);
         ASSERT_NE(control, nullptr);
-        const Fl_Widget* widget = control->Widget();
+        const Fl_Widget* widget = FltkWidget(*control);
         EXPECT_EQ(widget->x(), control->FormLeft()) << control->Name;
         EXPECT_EQ(widget->y(), control->FormTop()) << control->Name;
-        const Fl_Widget* panel = control->Parent() == form ? window : control->Parent()->Widget();
+        const Fl_Widget* panel =
+            control->Parent() == form ? window : FltkWidget(*control->Parent());
         const int panelX = panel == window ? 0 : panel->x(),
                   panelY = panel == window ? 0 : panel->y();
         EXPECT_GE(widget->x(), panelX) << control->Name;
@@ -75,7 +76,7 @@ TEST_F(Form1Test, EveryControlIsDrawnWhereItsPanelPutsItAndWithinIt) {
 TEST_F(Form1Test, EscapeDoesNotCloseTheWindowButClosingDoes) {
     Key(FL_Escape, "\x1b");
     EXPECT_TRUE(form->Visible());
-    Fl::handle(FL_CLOSE, static_cast<Fl_Window*>(form->Widget()));
+    Fl::handle(FL_CLOSE, static_cast<Fl_Window*>(FltkWidget(*form)));
     EXPECT_FALSE(form->Visible());
 }
 
