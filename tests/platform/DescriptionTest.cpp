@@ -1,6 +1,13 @@
 // The loader's errors for classes, properties and handlers it does not know.
 #include "FormDescription.h"
-#include "GuiTest.h"
+#include "Forms.h"
+#include "Spin.h"
+#include "StdCtrls.h"
+#include "WebLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -39,7 +46,7 @@ private:
     }
 };
 
-class LoaderTest : public GuiTest {};
+class LoaderTest : public testing::Test {};
 
 TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
     const Broken cases[] = {
@@ -65,6 +72,10 @@ TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
          "TEdit 'a' cannot hold controls"},
         {"object F: TTestForm\n  object a: TLabel\n    Font.Style = [fsWavy]\n  end\nend", 3,
          "unknown font style 'fsWavy'"},
+        {"object F: TTestForm\n  object a: TWEBLabel\n    UsePopup = True\n  end\nend", 3,
+         "'UsePopup' cannot be True"},
+        {"object F: TTestForm\n  object a: TWEBLabel\n    Cursor = crCross\n  end\nend", 3,
+         "'Cursor' needs crHandPoint or crDefault"},
     };
     for (const Broken& c : cases) {
         try {

@@ -1,0 +1,300 @@
+// The layer's rules on the in-process test backend: focus and tab order,
+// the key pipeline, lengths, the spin box, the error report and the links,
+// with the converter's window and a small form of the tests' own.
+#include "TestBackend.h"
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+TShiftState With(bool shift, bool ctrl = false) {
+    TShiftState state;
+    state.Shift = shift;
+    state.Ctrl = ctrl;
+    return state;
+}
+
+class LayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Desktop().Clear();
+        Application->Title = "Nimbrel";
+    }
+    // The control that has the focus, as an edit.
+    TEdit& Focused() {
+        auto* edit = dynamic_cast<TEdit*>(form_->ActiveControl());
+        if (!edit) throw std::runtime_error("no edit has the focus");
+        return *edit;
+    }
+    std::string FocusedName() { return form_->ActiveControl()->Name; }
+    void Key(WORD key, TShiftState shift = {}) {
+        PressKey(Focused(), key, shift, key == VK_RETURN ? "\r" : key == VK_TAB ? "\t" : "");
+    }
+    void Type(const std::string& text) { TypeText(Focused(), text); }
+    void Paste(const std::string& text) { PasteText(Focused(), text); }
+    TForm* form_ = nullptr;
+};
+
+class Form1LayerTest : public LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        Application->CreateForm(form);
+        form_ = form;
+        form->Show();
+    }
+    void TearDown() override { delete form; }
+    TForm1* form = nullptr;
+};
+
+TEST_F(Form1LayerTest, EnterCyclesEachPanelAndLandsOnTheSelectedResult) {
+    ASSERT_EQ(FocusedName(), "ip1");
+    EXPECT_EQ(Desktop().focus, form->ip1);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        Key(VK_RETURN);
+        visited.push_back(FocusedName());
+        EXPECT_EQ(Desktop().focus, form_->ActiveControl()) << "native focus";
+        if (FocusedName() == "SpecialIp") {
+            EXPECT_EQ(form->SpecialIp->SelText(), "0");
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"ip2", "ip3", "ip4", "SpecialIp", "ip1"}));
+    form->decimal->SetFocus();
+    Key(VK_RETURN, With(true));
+    EXPECT_EQ(FocusedName(), "ip");
+    EXPECT_EQ(form->ip->SelText(), "0.0.0.0");
+    Key(VK_RETURN);
+    EXPECT_EQ(FocusedName(), "decimal");
+    // The decimal panel consumes Enter: it types nothing.
+    EXPECT_EQ(form->decimal->Text(), "0");
+}
+
+TEST_F(Form1LayerTest, TabVisitsTheInputFieldsOnlyAndWrapsAround) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < 6; ++i) {
+        Key(VK_TAB);
+        visited.push_back(FocusedName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"ip2", "ip3", "ip4", "decimal", "ip1", "ip2"}));
+    Key(VK_TAB, With(true));
+    EXPECT_EQ(FocusedName(), "ip1");
+}
+
+TEST_F(Form1LayerTest, SpinBoxesStepWithinTheirBoundsAndPullIntoRangeOnLeaving) {
+    TSpinEdit& ip1 = *form->ip1;
+    Key(VK_DOWN);
+    EXPECT_EQ(ip1.Text(), "0");
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(ip1.Text(), "2");
+    EXPECT_EQ(form->SpecialIp->Text(), "33554432");
+    ip1.SetText("255");
+    Key(VK_UP);
+    EXPECT_EQ(ip1.Text(), "255");
+    // Text that is not a number steps from the minimum.
+    ip1.SetText("-");
+    ip1.ButtonStep(+1);
+    EXPECT_EQ(ip1.Text(), "1");
+    // 300 empties the result; leaving pulls it back, which recomputes.
+    form->ip2->SetFocus();
+    Type("300");
+    EXPECT_EQ(form->SpecialIp->Text(), "");
+    Key(VK_RETURN);
+    EXPECT_EQ(form->ip2->Text(), "255");
+    EXPECT_EQ(form->SpecialIp->Text(), "33488896");
+    // An empty field is no number: it stays empty.
+    form->ip3->SetFocus();
+    Key(VK_BACK);
+    Key(VK_TAB);
+    EXPECT_EQ(form->ip3->Text(), "");
+}
+
+TEST_F(Form1LayerTest, ErrorsAreReportedWithAFullStopAndTheBoxCopiesAsABlock) {
+    form->ip3->SetFocus();
+    Key(VK_BACK);
+    EXPECT_EQ(form->SpecialIp->Text(), "");
+    form->ip1->SetFocus();
+    Type("7");
+    ASSERT_EQ(Desktop().boxes.size(), 1u);
+    const TTestDesktop::TBox& box = Desktop().boxes[0];
+    EXPECT_EQ(box.caption, "Nimbrel");
+    EXPECT_EQ(box.text, "'' is not a valid integer value.");
+    EXPECT_EQ(box.clipboard, "---------------------------\nNimbrel\n---------------------------\n"
+                             "'' is not a valid integer value.\n---------------------------\nOK\n"
+                             "---------------------------\n");
+    EXPECT_EQ(box.owner, form);
+    // The field keeps what it held, and the keyboard comes back to it.
+    EXPECT_EQ(form->SpecialIp->Text(), "");
+    EXPECT_EQ(box.focusBefore, form->ip1);
+    EXPECT_EQ(Desktop().focus, form->ip1);
+    EXPECT_EQ(FocusedName(), "ip1");
+}
+
+TEST_F(Form1LayerTest, ALinkOpensOnlyWhenReleasedOverItAfterAPressOnIt) {
+    TWEBLabel& link = *form->WEBLabel1;
+    link.MouseMove(true);
+    link.MouseDown(1);
+    link.MouseUp(1, true);
+    EXPECT_EQ(Desktop().opened, std::vector<std::string>{"https://nimbrel.example.org/"});
+    EXPECT_EQ(Desktop().cursors,
+              (std::vector<TCursor>{TCursor::Hand, TCursor::Wait, TCursor::Hand}));
+    Desktop().opened.clear();
+    // Pressed, moved off, released there.
+    link.MouseDown(1);
+    link.MouseMove(false);
+    link.MouseUp(1, false);
+    // Released over it without a press on it; the right button.
+    link.MouseMove(true);
+    link.MouseUp(1, true);
+    link.MouseDown(3);
+    link.MouseUp(3, true);
+    EXPECT_TRUE(Desktop().opened.empty());
+    EXPECT_EQ(Desktop().cursors.back(), TCursor::Hand);
+    link.MouseMove(false);
+    EXPECT_EQ(Desktop().cursors.back(), TCursor::Default);
+    EXPECT_EQ(FocusedName(), "ip1") << "links take no focus";
+}
+
+// A form of the tests' own: nested groups in tab order, handlers that note
+// what they see, and an edit with a length limit.
+const char* const kEventForm = R"(object F: TEventForm
+  object GroupB: TGroupBox
+    TabOrder = 1
+    object e3: TEdit
+      TabOrder = 1
+    end
+    object e2: TEdit
+      TabOrder = 0
+    end
+  end
+  object GroupA: TGroupBox
+    TabOrder = 0
+    object e1: TEdit
+      OnChange = Changed
+      OnKeyDown = KeyDown
+      OnKeyPress = KeyPress
+    end
+    object skipped: TEdit
+      TabStop = False
+    end
+  end
+  object limited: TEdit
+    MaxLength = 3
+    TabOrder = 2
+    OnChange = Changed
+  end
+end
+)";
+
+class TEventForm : public TForm {
+public:
+    explicit TEventForm(TComponent* owner) : TForm(owner) { LoadFromDescription(kEventForm); }
+    const char* ClassName() const override { return "TEventForm"; }
+    std::optional<TEventHandler> FindHandler(const std::string& name) override {
+        static const std::map<std::string, THandlerMethod<TEventForm>> handlers{
+            {"Changed", &TEventForm::Changed},
+            {"KeyDown", &TEventForm::KeyDown},
+            {"KeyPress", &TEventForm::KeyPress},
+        };
+        return FindHandlerIn(handlers, this, name);
+    }
+    void Changed(TObject* sender) {
+        seen.push_back("change " + static_cast<TEdit*>(sender)->Text());
+    }
+    void KeyDown(TObject*, WORD& key, TShiftState) {
+        seen.push_back("down " + std::to_string(key));
+        if (key == consumeKey) key = 0;
+    }
+    void KeyPress(TObject*, char& key) {
+        seen.push_back(std::string("press ") + key);
+        if (key == refuseChar) key = 0;
+        if (key == 'a') key = 'b';
+    }
+    std::vector<std::string> seen;
+    WORD consumeKey = 0;
+    char refuseChar = 0;
+};
+
+class EventFormTest : public LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        Application->CreateForm(form);
+        form_ = form;
+        form->Show();
+    }
+    void TearDown() override { delete form; }
+    TEdit& Edit(const char* name) { return *dynamic_cast<TEdit*>(form->FindComponent(name)); }
+    TEventForm* form = nullptr;
+};
+
+TEST_F(EventFormTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
+    ASSERT_EQ(FocusedName(), "e1");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 4; ++i) {
+        Key(VK_TAB);
+        visited.push_back(FocusedName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"e2", "e3", "limited", "e1"}));
+    Key(VK_TAB, With(true));
+    EXPECT_EQ(FocusedName(), "limited");
+    // A click gives the focus to a control without a tab stop.
+    Edit("skipped").MousePressed();
+    EXPECT_EQ(FocusedName(), "skipped");
+    Key(VK_TAB);
+    EXPECT_EQ(FocusedName(), "e2");
+}
+
+TEST_F(EventFormTest, KeyDownComesBeforeKeyPressAndEitherMayConsumeTheKey) {
+    form->consumeKey = 'X';
+    form->refuseChar = '-';
+    Type("1x-a");
+    EXPECT_EQ(Edit("e1").Text(), "1b");
+    EXPECT_EQ(form->seen,
+              (std::vector<std::string>{"down 49", "press 1", "change 1", "down 88", "down 189",
+                                        "press -", "down 65", "press a", "change 1b"}));
+    form->seen.clear();
+    // Keys that type nothing reach key-down only; Backspace and Enter type
+    // their codes.
+    Key(VK_LEFT);
+    Key(VK_BACK);
+    Key(VK_RETURN);
+    EXPECT_EQ(form->seen, (std::vector<std::string>{"down 37", "down 8", "press \b", "change b",
+                                                    "down 13", "press \r"}));
+    // A consumed Tab moves nothing.
+    form->consumeKey = VK_TAB;
+    Key(VK_TAB);
+    EXPECT_EQ(FocusedName(), "e1");
+}
+
+TEST_F(EventFormTest, MaxLengthHoldsForTypedAndPastedText) {
+    TEdit& limited = Edit("limited");
+    limited.SetFocus();
+    Paste("\xC3\xA9\xE2\x82\xAC"
+          "12");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC"
+                              "1");
+    Type("z");
+    Paste("z");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9\xE2\x82\xAC"
+                              "1");
+    // What replaces a selection counts without it.
+    limited.SelectAll();
+    Paste("wxyz");
+    EXPECT_EQ(limited.Text(), "wxy");
+    EXPECT_EQ(form->seen, (std::vector<std::string>{"change \xC3\xA9\xE2\x82\xAC"
+                                                    "1",
+                                                    "change wxy"}));
+    limited.SelectAll();
+    Type("ab");
+    EXPECT_EQ(limited.Text(), "ab");
+    // Code is not held to the limit.
+    limited.SetText("12345");
+    EXPECT_EQ(limited.Text(), "12345");
+}
+
+} // namespace
