@@ -67,21 +67,71 @@ void TEdit::ReplaceSelection(const std::string& text) {
 void TEdit::SetText(const std::string& text) {
     const std::string valid = MakeValidUtf8(text);
     if (valid == Text()) return;
+    byCode_ = true;
     NativeEdit().SetText(valid);
     SyncChange();
+    byCode_ = false;
 }
 
 void TEdit::SetInitialText(const std::string& text) {
     seen_ = MakeValidUtf8(text);
+    byCode_ = true;
     NativeEdit().SetText(seen_);
+    byCode_ = false;
 }
 
 void TEdit::SyncChange() {
     AccessibleEditChanged(*this);
     std::string now = Text();
     if (now == seen_) return;
+    if (byCode_)
+        undo_.reset();
+    else if (!(typing_ && runOpen_ && undo_))
+        undo_ = seen_;
+    // A run of typing goes on only from where it left off.
+    runOpen_ = typing_;
+    if (typing_) {
+        runText_ = now;
+        runCaret_ = SelStart();
+    }
     seen_ = std::move(now);
     Fire(OnChange, this);
+}
+
+bool TEdit::CanUndo() const {
+    return undo_.has_value() && !readOnly_;
+}
+
+void TEdit::Undo() {
+    if (!CanUndo()) return;
+    const std::string target = *undo_;
+    if (MaxLength > 0 && Utf8Length(target) > static_cast<std::size_t>(MaxLength)) return;
+    // What the undo brings back, between the parts that stay.
+    const std::string now = Text();
+    std::size_t head = 0, tail = 0;
+    while (head < now.size() && head < target.size() && now[head] == target[head])
+        ++head;
+    while (tail < now.size() - head && tail < target.size() - head &&
+           now[now.size() - 1 - tail] == target[target.size() - 1 - tail])
+        ++tail;
+    if (!PassesKeyFilter(MakeValidUtf8(target.substr(head, target.size() - head - tail)))) return;
+    runOpen_ = false;
+    NativeEdit().SetText(target);
+    NativeEdit().Select(static_cast<int>(target.size()), static_cast<int>(target.size()));
+    SyncChange();
+}
+
+bool TEdit::PassesKeyFilter(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
+        const char code = CharCodeOf(text.substr(i, n));
+        char ch = code;
+        if (!TypedChar(ch) || ch != code) return false;
+        i += n;
+    }
+    return true;
 }
 
 void TEdit::DoEnter(TFocusReason reason) {
@@ -107,7 +157,9 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
             PasteFromClipboard();
         else if (key == 'X' && !shift.Shift)
             CutToClipboard();
-        // Other Ctrl combinations, undo among them, do nothing.
+        else if (key == 'Z' && !shift.Shift)
+            Undo();
+        // Other Ctrl combinations do nothing.
         return TKeyDownResult::Done;
     }
     if (shift.Shift && key == VK_INSERT) {
@@ -162,7 +214,11 @@ void TEdit::InsertTyped(const std::string& text) {
     if (MaxLength > 0 && Utf8Length(Text()) - Utf8Length(SelText()) + Utf8Length(text) >
                              static_cast<std::size_t>(MaxLength))
         return;
+    runOpen_ = runOpen_ && Text() == runText_ && SelLength() == 0 && SelStart() == runCaret_;
+    typing_ = true;
     ReplaceSelection(text);
+    SyncChange();
+    typing_ = false;
 }
 
 void TEdit::Paste(const std::string& raw) {
@@ -206,7 +262,8 @@ void TEdit::ContextMenu() {
     const bool selected = SelLength() > 0;
     const bool editable = !readOnly_;
     const std::vector<TMenuChoice> items{
-        {"Cut", editable && selected, false},
+        {"Undo", CanUndo(), false},
+        {"Cut", editable && selected, true},
         {"Copy", selected, false},
         {"Paste", editable && NativeEdit().ClipboardHasText(), false},
         {"Delete", editable && selected, false},
@@ -217,18 +274,21 @@ void TEdit::ContextMenu() {
     NativeFocus();
     switch (picked) {
     case 0:
-        CutToClipboard();
+        Undo();
         break;
     case 1:
-        CopyToClipboard();
+        CutToClipboard();
         break;
     case 2:
-        PasteFromClipboard();
+        CopyToClipboard();
         break;
     case 3:
-        ClearSelection();
+        PasteFromClipboard();
         break;
     case 4:
+        ClearSelection();
+        break;
+    case 5:
         SelectAll();
         break;
     default:

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ public:
     // Raises OnChange if the text changed since it was last seen.
     void SyncChange();
 
+    // Single-level undo, as the system's single-line edit has it: undoes
+    // the last edit (a run of typing counts as one); undoing again redoes
+    // it. Setting the text by code forgets it. What it would bring back is
+    // held to MaxLength and the key filter; refused, it does nothing.
+    bool CanUndo() const;
+    void Undo();
+
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
@@ -111,6 +119,16 @@ private:
     void InsertTyped(const std::string& text);
     void ReplaceSelection(const std::string& text);
 
+    bool PassesKeyFilter(const std::string& text);
+
     bool readOnly_ = false;
     std::string seen_;
+    // The text before the last edit, for Undo.
+    std::optional<std::string> undo_;
+    // A change being made by code (SetText): it clears the undo.
+    bool byCode_ = false;
+    // The run of typing that goes on while the caret stays where it typed.
+    bool typing_ = false, runOpen_ = false;
+    std::string runText_;
+    int runCaret_ = 0;
 };

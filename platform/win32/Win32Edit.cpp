@@ -74,7 +74,10 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_UNDO:
     case EM_UNDO:
-        return 0;
+        edit->Undo();
+        return TRUE;
+    case EM_CANUNDO:
+        return edit->CanUndo() ? TRUE : FALSE;
     case WM_CONTEXTMENU:
         edit->ContextMenu();
         return 0;

@@ -158,6 +158,22 @@ clear_clipboard
 keys ctrl+c
 expect_eq "the button stepped once" "$(clipboard)" 124059648
 
+# Undo in the decimal field (at 8,32 in the panel at 208,0), which holds
+# 9999999999: a click puts the caret in it, a new text replaces all, Ctrl+Z
+# takes it back and raises the change; a second Ctrl+Z brings it again.
+xdotool mousemove --window "$MAIN_WINDOW" 230 42 click 1
+settle
+keys ctrl+a
+type_text 42
+keys ctrl+z Return
+clear_clipboard
+keys ctrl+c
+expect_eq "Ctrl+Z undoes the last edit" "$(clipboard)" "Invalid Decimal Ip adress"
+keys Return ctrl+z Return
+clear_clipboard
+keys ctrl+c
+expect_eq "a second Ctrl+Z redoes it" "$(clipboard)" 0.0.0.42
+
 # The links: the web link at 66,60 in the About panel (which is at 0,106),
 # the mail link at 45,75. Each click opens its address once.
 opened_lines() { # N: waits for the record to have N lines

@@ -198,13 +198,13 @@ TEST_F(EditTest, TheRightClickMenuOffersTheEditingCommands) {
     EXPECT_EQ(Focused(), &e2);
     EXPECT_TRUE(HasNativeFocus(e2));
     EXPECT_EQ(e2.SelText(), "menu");
-    // The first, Cut.
+    // Cut: the first item that can be picked, as nothing can be undone.
     menuKeys = {FL_Down, FL_Enter};
     Click(e2, 3);
     EXPECT_EQ(e2.Text(), "");
     EXPECT_EQ(Clipboard(), "menu");
-    // Paste, the third.
-    menuKeys = {FL_Down, FL_Down, FL_Down, FL_Enter};
+    // Paste, after Undo.
+    menuKeys = {FL_Down, FL_Down, FL_Enter};
     Click(e2, 3);
     EXPECT_EQ(e2.Text(), "menu");
 }
@@ -226,20 +226,28 @@ TEST_F(EditTest, InvalidUtf8IsNeverHandedToTheToolkit) {
     EXPECT_EQ(e1.Text(), "a\xEF\xBF\xBD");
 }
 
-TEST_F(EditTest, UndoIsOff) {
-    // Undo in FLTK 1.3 can apply another input's record and read outside its
-    // buffer: type into one edit, have a full one refuse a character, undo.
+TEST_F(EditTest, EachEditUndoesOnlyItsOwnLastEdit) {
+    // FLTK's own undo can apply another input's record and read outside its
+    // buffer; each edit keeps its own: type into one edit, have a full one
+    // refuse a character, undo in both.
     auto& e1 = Control<TEdit>("e1");
     Type("abcdefghij");
     auto& limited = Control<TEdit>("limited");
     limited.SetFocus();
     Type("1234");
-    Ctrl('z');
     EXPECT_EQ(limited.Text(), "123");
+    Ctrl('z');
+    EXPECT_EQ(limited.Text(), "");
     e1.SetFocus();
     Ctrl('z');
-    Key('z', "\x1a", FL_CTRL | FL_SHIFT);
+    EXPECT_EQ(e1.Text(), "");
+    Ctrl('z');
     EXPECT_EQ(e1.Text(), "bbcdefghij");
+    EXPECT_EQ(limited.Text(), "");
+    // The menu's Undo, its first item.
+    menuKeys = {FL_Down, FL_Enter};
+    Click(e1, 3);
+    EXPECT_EQ(e1.Text(), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -295,6 +296,61 @@ TEST_F(EventFormTest, MaxLengthHoldsForTypedAndPastedText) {
     // Code is not held to the limit.
     limited.SetText("12345");
     EXPECT_EQ(limited.Text(), "12345");
+}
+
+TEST_F(EventFormTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
+    TEdit& e1 = Edit("e1");
+    const TShiftState ctrl = With(false, true);
+    Type("12");
+    Paste("34");
+    EXPECT_EQ(e1.Text(), "1234");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "12");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "1234");
+    // A run of typing is one edit, undone at once.
+    Key(VK_BACK);
+    Key(VK_BACK);
+    Type("56");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "12");
+    // The menu's first item does the same.
+    Desktop().menuPicks = {0};
+    e1.ContextMenu();
+    EXPECT_EQ(e1.Text(), "1256");
+    EXPECT_EQ(Desktop().menus.back().front(), "Undo");
+    // Each undo is a change like any other: "12" typed, undone to, deleted
+    // back to and undone to.
+    EXPECT_EQ(std::count(form->seen.begin(), form->seen.end(), "change 12"), 4);
+    EXPECT_EQ(form->seen.back(), "change 1256");
+    // Text set by code cannot be undone.
+    e1.SetText("code");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "code");
+    Desktop().menuPicks = {-1};
+    e1.ContextMenu();
+    EXPECT_EQ(Desktop().menus.back().front(), "[Undo]");
+}
+
+TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheKeyFilterRefuses) {
+    const TShiftState ctrl = With(false, true);
+    TEdit& limited = Edit("limited");
+    limited.SetFocus();
+    Type("ab");
+    limited.SelectAll();
+    Type("c");
+    limited.MaxLength = 1;
+    Key('Z', ctrl);
+    EXPECT_EQ(limited.Text(), "c");
+    // A pasted character the key filter refuses is not brought back.
+    form->refuseChar = '-';
+    TEdit& e1 = Edit("e1");
+    e1.SetFocus();
+    Paste("-");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "");
 }
 
 } // namespace
