@@ -18,12 +18,17 @@ TShiftState With(bool shift, bool ctrl = false) {
     return state;
 }
 
-class LayerTest : public testing::Test {
+// A shown form of class T, and input for the control that has the focus.
+template <class T> class LayerTest : public testing::Test {
 protected:
     void SetUp() override {
         Desktop().Clear();
         Application->Title = "Nimbrel";
+        Application->CreateForm(form);
+        form_ = form;
+        form->Show();
     }
+    void TearDown() override { delete form; }
     // The control that has the focus, as an edit.
     TEdit& Focused() {
         auto* edit = dynamic_cast<TEdit*>(form_->ActiveControl());
@@ -36,20 +41,11 @@ protected:
     }
     void Type(const std::string& text) { TypeText(Focused(), text); }
     void Paste(const std::string& text) { PasteText(Focused(), text); }
+    T* form = nullptr;
     TForm* form_ = nullptr;
 };
 
-class Form1LayerTest : public LayerTest {
-protected:
-    void SetUp() override {
-        LayerTest::SetUp();
-        Application->CreateForm(form);
-        form_ = form;
-        form->Show();
-    }
-    void TearDown() override { delete form; }
-    TForm1* form = nullptr;
-};
+using Form1LayerTest = LayerTest<TForm1>;
 
 TEST_F(Form1LayerTest, EnterCyclesEachPanelAndLandsOnTheSelectedResult) {
     ASSERT_EQ(FocusedName(), "ip1");
@@ -220,17 +216,9 @@ public:
     char refuseChar = 0;
 };
 
-class EventFormTest : public LayerTest {
+class EventFormTest : public LayerTest<TEventForm> {
 protected:
-    void SetUp() override {
-        LayerTest::SetUp();
-        Application->CreateForm(form);
-        form_ = form;
-        form->Show();
-    }
-    void TearDown() override { delete form; }
     TEdit& Edit(const char* name) { return *dynamic_cast<TEdit*>(form->FindComponent(name)); }
-    TEventForm* form = nullptr;
 };
 
 TEST_F(EventFormTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
