@@ -79,6 +79,8 @@ public:
         return pick;
     }
 
+    int TextAreaWidth() const override { return edit_.Width; }
+
     // What a native edit does with the keys the rules leave to it.
     void DefaultKey(WORD key) {
         const int size = static_cast<int>(state.text.size());
@@ -198,6 +200,10 @@ std::unique_ptr<TNativeEdit> MakeNativeEdit(TEdit& edit, TNativeControl&) {
 }
 std::unique_ptr<TNativeEdit> MakeNativeSpin(TSpinEdit& spin, TNativeControl&) {
     return std::make_unique<TTestEdit>(spin);
+}
+
+int TextWidth(const TFont&, const std::string& text) {
+    return 6 * static_cast<int>(text.size());
 }
 
 void NativeInitialize() {}
