@@ -158,17 +158,20 @@ clear_clipboard
 keys ctrl+c
 expect_eq "the button stepped once" "$(clipboard)" 124059648
 
-# Undo in the decimal field (at 8,32 in the panel at 208,0), which holds
-# 9999999999: a click puts the caret in it, a new text replaces all, Ctrl+Z
-# takes it back and raises the change; a second Ctrl+Z brings it again.
+# Undo in the decimal field (at 8,32 in the panel at 208,0): a click puts
+# the caret in it; 1 replaces all, and after Enter and back, 42 replaces it
+# again. Ctrl+Z takes the last edit back and raises the change; a second
+# Ctrl+Z brings it again.
 xdotool mousemove --window "$MAIN_WINDOW" 230 42 click 1
 settle
 keys ctrl+a
+type_text 1
+keys Return Return
 type_text 42
 keys ctrl+z Return
 clear_clipboard
 keys ctrl+c
-expect_eq "Ctrl+Z undoes the last edit" "$(clipboard)" "Invalid Decimal Ip adress"
+expect_eq "Ctrl+Z undoes the last edit" "$(clipboard)" 0.0.0.1
 keys Return ctrl+z Return
 clear_clipboard
 keys ctrl+c

@@ -2,6 +2,7 @@
 // reach them: change events, length limits on paste, consumed keys, the
 // key-press filter, tab order across nested groups, and FLTK's faults.
 #include "GuiTest.h"
+#include "RecordingForm.h"
 
 namespace {
 
@@ -64,33 +65,12 @@ const char* const kDescription = R"(object F: TEventForm
 end
 )";
 
-class TEventForm : public TForm {
+class TEventForm : public TRecordingForm {
 public:
-    explicit TEventForm(TComponent* owner) : TForm(owner) { LoadFromDescription(kDescription); }
+    explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
+        LoadFromDescription(kDescription);
+    }
     const char* ClassName() const override { return "TEventForm"; }
-    std::optional<TEventHandler> FindHandler(const std::string& name) override {
-        static const std::map<std::string, THandlerMethod<TEventForm>> handlers{
-            {"Changed", &TEventForm::Changed},
-            {"KeyDown", &TEventForm::KeyDown},
-            {"KeyPress", &TEventForm::KeyPress},
-        };
-        return FindHandlerIn(handlers, this, name);
-    }
-    void Changed(TObject* sender) { changes.push_back(static_cast<TEdit*>(sender)->Text()); }
-    void KeyDown(TObject*, WORD& key, TShiftState) {
-        keyDowns.push_back(key);
-        if (key == consumeKey) key = 0;
-    }
-    void KeyPress(TObject*, char& key) {
-        keyPresses.push_back(key);
-        if (key == refuseChar) key = 0;
-        if (key == 'a') key = 'b';
-    }
-    std::vector<std::string> changes;
-    std::vector<WORD> keyDowns;
-    std::string keyPresses;
-    WORD consumeKey = 0;
-    char refuseChar = 0;
 };
 
 class EditTest : public GuiTest {

@@ -1,6 +1,7 @@
 // The layer's rules on the in-process test backend: focus and tab order,
 // the key pipeline, lengths, the spin box, the error report and the links,
 // with the converter's window and a small form of the tests' own.
+#include "RecordingForm.h"
 #include "TestBackend.h"
 #include "Unit1.h"
 
@@ -187,33 +188,12 @@ const char* const kEventForm = R"(object F: TEventForm
 end
 )";
 
-class TEventForm : public TForm {
+class TEventForm : public TRecordingForm {
 public:
-    explicit TEventForm(TComponent* owner) : TForm(owner) { LoadFromDescription(kEventForm); }
+    explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
+        LoadFromDescription(kEventForm);
+    }
     const char* ClassName() const override { return "TEventForm"; }
-    std::optional<TEventHandler> FindHandler(const std::string& name) override {
-        static const std::map<std::string, THandlerMethod<TEventForm>> handlers{
-            {"Changed", &TEventForm::Changed},
-            {"KeyDown", &TEventForm::KeyDown},
-            {"KeyPress", &TEventForm::KeyPress},
-        };
-        return FindHandlerIn(handlers, this, name);
-    }
-    void Changed(TObject* sender) {
-        seen.push_back("change " + static_cast<TEdit*>(sender)->Text());
-    }
-    void KeyDown(TObject*, WORD& key, TShiftState) {
-        seen.push_back("down " + std::to_string(key));
-        if (key == consumeKey) key = 0;
-    }
-    void KeyPress(TObject*, char& key) {
-        seen.push_back(std::string("press ") + key);
-        if (key == refuseChar) key = 0;
-        if (key == 'a') key = 'b';
-    }
-    std::vector<std::string> seen;
-    WORD consumeKey = 0;
-    char refuseChar = 0;
 };
 
 class EventFormTest : public LayerTest<TEventForm> {
