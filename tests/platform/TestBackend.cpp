@@ -1,5 +1,7 @@
 #include "TestBackend.h"
 
+#include "Accessibility.h"
+
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "WebLabel.h"
@@ -207,6 +209,12 @@ int TextWidth(const TFont&, const std::string& text) {
 }
 
 void NativeInitialize() {}
+void NativeLoopBegins(TForm&) {}
+void NativeLoopEnds() {}
+
+// No screen reader listens here.
+void AccessibleFocusMoved(TWinControl&) {}
+void AccessibleEditChanged(TEdit&) {}
 
 bool NativeProcessEvents() {
     return false;
