@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Forms.h"
+#include "Scale.h"
 
 #include <algorithm>
 
@@ -40,6 +41,25 @@ int TControl::FormLeft() const {
 }
 int TControl::FormTop() const {
     return parent_ && parent_->parent_ ? parent_->FormTop() + Top : Top;
+}
+
+int TControl::Scaled(int length) {
+    const TForm* form = Form();
+    return form ? MulDivRound(length, form->PixelsPerInch, kDesignDensity) : length;
+}
+
+void TControl::ChangeScale(int m, int d) {
+    Left = MulDivRound(Left, m, d);
+    Top = MulDivRound(Top, m, d);
+    Width = MulDivRound(Width, m, d);
+    Height = MulDivRound(Height, m, d);
+    Font.Height = MulDivRound(Font.Height, m, d);
+}
+
+void TWinControl::ChangeScale(int m, int d) {
+    TControl::ChangeScale(m, d);
+    for (TControl* control : controls_)
+        control->ChangeScale(m, d);
 }
 
 namespace {

@@ -54,6 +54,12 @@ public:
     int FormLeft() const;
     int FormTop() const;
 
+    // A length given at 96 pixels per inch, at the density of the form.
+    int Scaled(int length);
+    // Multiplies the position, size and font height by M / D (the form
+    // moved to a screen of another density); the controls inside too.
+    virtual void ChangeScale(int m, int d);
+
     TNativeControl* Native() const { return native_.get(); }
 
 protected:
@@ -92,6 +98,7 @@ public:
 
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& Properties() const override { return ClassProperties(); }
+    void ChangeScale(int m, int d) override;
 
     // The form moves the focus and calls these.
     virtual void DoEnter(TFocusReason) {}

@@ -2,6 +2,7 @@
 // class name, applies each property by name and binds each event to the
 // form's handler of the name given.
 #include "Forms.h"
+#include "Scale.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "WebLabel.h"
@@ -28,6 +29,19 @@ bool IsEventName(const std::string& name) {
     return name.size() > 2 && name.compare(0, 2, "On") == 0 && name[2] >= 'A' && name[2] <= 'Z';
 }
 
+// The property with its value at the form's density: positions, sizes and
+// font heights are given at 96 pixels per inch.
+TPropertyDesc AtDensity(const TPropertyDesc& p, int density) {
+    if (density == kDesignDensity || p.value.kind != TPropertyValue::Kind::Integer ||
+        !IsScaledProperty(p.name))
+        return p;
+    const std::optional<int> scaled = ScaledValue(p.value.integer, density);
+    if (!scaled) throw EDescriptionError(p.line, "'" + p.name + "' is out of range");
+    TPropertyDesc result = p;
+    result.value.integer = *scaled;
+    return result;
+}
+
 void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     for (const TPropertyDesc& p : desc.properties) {
         if (!IsEventName(p.name)) {
@@ -35,7 +49,7 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
             if (!set)
                 throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
                                                     control.ClassName());
-            (*set)(control, p);
+            (*set)(control, AtDensity(p, form.PixelsPerInch));
             continue;
         }
         if (p.value.kind != TPropertyValue::Kind::Ident)
@@ -89,6 +103,7 @@ void TForm::LoadFromDescription(const std::string& description) {
         throw EDescriptionError(root.line, "the description is of class '" + root.className +
                                                "', not " + ClassName());
     Name = root.name;
+    PixelsPerInch = SaneDensity(NativeForm().ScreenDensity());
     ApplyProperties(*this, *this, root);
     Loaded();
     CreateChildren(*this, *this, root);

@@ -124,6 +124,36 @@ const TPropertyTable& TForm::ClassProperties() {
     return table;
 }
 
+void TForm::ChangeScale(int m, int d) {
+    TWinControl::ChangeScale(m, d);
+    ClientWidth = MulDivRound(ClientWidth, m, d);
+    ClientHeight = MulDivRound(ClientHeight, m, d);
+}
+
+namespace {
+
+// Gives every control's native window its bounds and font again.
+void ReloadControls(TWinControl& parent) {
+    for (TControl* control : parent.Controls()) {
+        control->Loaded();
+        if (auto* container = dynamic_cast<TWinControl*>(control)) ReloadControls(*container);
+    }
+}
+
+} // namespace
+
+void TForm::ChangeDensity(int dpi) {
+    dpi = SaneDensity(dpi);
+    if (dpi == PixelsPerInch) return;
+    // The window keeps its place: only what is inside it is scaled.
+    const int left = Left, top = Top;
+    ChangeScale(dpi, PixelsPerInch);
+    Left = left;
+    Top = top;
+    PixelsPerInch = dpi;
+    ReloadControls(*this);
+}
+
 namespace {
 
 TApplication applicationObject;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Scale.h"
 
 #include <map>
 #include <optional>
@@ -20,6 +21,12 @@ public:
     bool Sizeable = true;       // BorderStyle: bsSizeable or bsSingle
     bool MaximizeButton = true; // BorderIcons has biMaximize
     bool MinimizeButton = true; // BorderIcons has biMinimize
+    // The density the form is laid out at: the screen's, as the form is
+    // created from its description.
+    int PixelsPerInch = kDesignDensity;
+    // Lays the form out again for a screen of DPI dots per inch: every
+    // position, size and font height by DPI / PixelsPerInch.
+    void ChangeDensity(int dpi);
 
     TWinControl* ActiveControl() const { return active_; }
     // Moves the focus: the control that had it exits, the new one enters.
@@ -43,6 +50,7 @@ public:
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& Properties() const override { return ClassProperties(); }
     bool HoldsControls() const override { return true; }
+    void ChangeScale(int m, int d) override;
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;

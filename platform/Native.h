@@ -78,6 +78,8 @@ public:
 
 class TNativeForm : public TNativeControl {
 public:
+    // The density of the screen that the window is on, in dots per inch.
+    virtual int ScreenDensity() const { return 96; }
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;

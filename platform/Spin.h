@@ -8,8 +8,9 @@ public:
     using TEdit::TEdit;
     const char* ClassName() const override { return "TSpinEdit"; }
 
-    // The buttons' width, at the box's right edge.
-    static constexpr int ButtonWidth = 15;
+    // The buttons' width, at the box's right edge: 15 pixels at 96 per
+    // inch, at the form's density.
+    int ButtonWidth() { return Scaled(15); }
 
     int MinValue = 0;
     int MaxValue = 0;

@@ -147,10 +147,11 @@ private:
         fl_color(FltkColor(clBtnShadow));
         fl_rect(x(), top, w() - 1, h() - (top - y()) - 1);
         const int captionWidth = static_cast<int>(fl_width(box_.Caption.c_str()));
+        const int captionLeft = x() + box_.Scaled(8);
         fl_color(FltkColor(box_.Color));
-        fl_rectf(x() + 8, y(), captionWidth, textHeight);
+        fl_rectf(captionLeft, y(), captionWidth, textHeight);
         fl_color(FltkColor(box_.Font.Color));
-        DrawText(box_.Caption, x() + 8, y(), captionWidth, textHeight,
+        DrawText(box_.Caption, captionLeft, y(), captionWidth, textHeight,
                  FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     }
 

@@ -1,4 +1,5 @@
 // The form's native window.
+#include "FltkDisplay.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
 #include "Forms.h"
@@ -7,6 +8,9 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
+#include <X11/Xresource.h>
+
+#include <cstring>
 
 namespace {
 
@@ -88,6 +92,25 @@ public:
         show();
         SetFrameFunctions(*this, form_.MaximizeButton && form_.Sizeable, form_.MinimizeButton,
                           form_.Sizeable);
+    }
+
+    // What desktops set for X programs: the Xft.dpi resource of the
+    // display's resource database.
+    int ScreenDensity() const override {
+        OpenDisplay();
+        const char* resources = XResourceManagerString(fl_display);
+        if (!resources) return kDesignDensity;
+        XrmInitialize();
+        XrmDatabase database = XrmGetStringDatabase(resources);
+        if (!database) return kDesignDensity;
+        char* type = nullptr;
+        XrmValue value{};
+        int density = kDesignDensity;
+        if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+            density = DensityFromResource(
+                std::string(value.addr, strnlen(value.addr, value.size)).c_str());
+        XrmDestroyDatabase(database);
+        return density;
     }
 
     void Hide() override { hide(); }

@@ -24,21 +24,29 @@ namespace {
 // Space and Escape dismiss it; Ctrl+C copies its text.
 class TMessageBoxWindow : public Fl_Window {
 public:
+    // FONT is the owner's, at its density DPI; the box's own lengths follow
+    // the same density.
     TMessageBoxWindow(const std::string& caption, const std::string& text,
-                      const std::string& clipboard, const TFont& font)
+                      const std::string& clipboard, const TFont& font, int dpi)
         : Fl_Window(0, 0, 100, 100), caption_(caption), text_(text), clipboard_(clipboard),
-          font_(font) {
+          font_(font), margin_(MulDivRound(12, dpi, kDesignDensity)),
+          icon_(MulDivRound(32, dpi, kDesignDensity)), textLeft_(2 * margin_ + icon_),
+          cross_(MulDivRound(10, dpi, kDesignDensity)),
+          stroke_(MulDivRound(3, dpi, kDesignDensity)) {
+        const int buttonW = MulDivRound(75, dpi, kDesignDensity);
+        const int buttonH = MulDivRound(23, dpi, kDesignDensity);
         SetDrawFont(font_);
-        int textW = 400, textH = 0;
+        int textW = MulDivRound(400, dpi, kDesignDensity), textH = 0;
         fl_measure(text_.c_str(), textW, textH, 0);
         textW = std::max(textW, 1);
-        const int width = std::max(kTextLeft + textW + kMargin, 2 * kMargin + kButtonW + 60);
-        const int bodyH = std::max(textH, kIcon);
-        const int height = kMargin + bodyH + kMargin + kButtonH + kMargin;
+        const int width = std::max(textLeft_ + textW + margin_,
+                                   2 * margin_ + buttonW + MulDivRound(60, dpi, kDesignDensity));
+        const int bodyH = std::max(textH, icon_);
+        const int height = margin_ + bodyH + margin_ + buttonH + margin_;
         size(width, height);
-        textTop_ = kMargin + (bodyH - textH) / 2;
+        textTop_ = margin_ + (bodyH - textH) / 2;
         textH_ = textH;
-        ok_ = new Fl_Button((width - kButtonW) / 2, height - kMargin - kButtonH, kButtonW, kButtonH,
+        ok_ = new Fl_Button((width - buttonW) / 2, height - margin_ - buttonH, buttonW, buttonH,
                             "OK");
         ok_->labelfont(FltkFont(font_));
         ok_->labelsize(FltkFontSize(font_));
@@ -71,16 +79,16 @@ public:
         if (!(damage() & ~FL_DAMAGE_CHILD)) return;
         // The stop icon: a red disc with a white cross.
         fl_color(fl_rgb_color(200, 30, 30));
-        fl_pie(kMargin, kMargin, kIcon, kIcon, 0, 360);
+        fl_pie(margin_, margin_, icon_, icon_, 0, 360);
         fl_color(FL_WHITE);
-        fl_line_style(FL_SOLID, 3);
-        const int a = kMargin + 10, b = kMargin + kIcon - 10;
+        fl_line_style(FL_SOLID, stroke_);
+        const int a = margin_ + cross_, b = margin_ + icon_ - cross_;
         fl_line(a, a, b, b);
         fl_line(a, b, b, a);
         fl_line_style(0);
         SetDrawFont(font_);
         fl_color(FltkColor(clWindowText));
-        fl_draw(text_.c_str(), kTextLeft, textTop_, w() - kTextLeft - kMargin, textH_,
+        fl_draw(text_.c_str(), textLeft_, textTop_, w() - textLeft_ - margin_, textH_,
                 FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
     }
 
@@ -97,10 +105,11 @@ public:
     }
 
 private:
-    static constexpr int kMargin = 12, kIcon = 32, kTextLeft = 2 * 12 + 32, kButtonW = 75,
-                         kButtonH = 23;
     std::string caption_, text_, clipboard_;
     TFont font_;
+    // Lengths at the box's density: the margin around its parts, the icon,
+    // where the text starts, the cross's inset and its stroke.
+    int margin_, icon_, textLeft_, cross_, stroke_;
     Fl_Button* ok_;
     int textTop_ = 0, textH_ = 0;
 };
@@ -142,6 +151,7 @@ void NativeMessageBox(const std::string& caption, const std::string& text,
                       const std::string& clipboard, TForm* owner) {
     // Whatever held the mouse (a spin button) lets go of it.
     Fl::pushed(nullptr);
-    TMessageBoxWindow box(caption, text, clipboard, owner ? owner->Font : TFont{});
+    TMessageBoxWindow box(caption, text, clipboard, owner ? owner->Font : TFont{},
+                          owner ? owner->PixelsPerInch : kDesignDensity);
     box.RunModal(owner ? static_cast<Fl_Window*>(FltkWidget(*owner)) : nullptr);
 }

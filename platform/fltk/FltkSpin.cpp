@@ -39,11 +39,13 @@ public:
         fl_draw_box(direction_ < 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + half, w(), h() - half,
                     FltkColor(clBtnFace));
         fl_color(active_r() ? FL_BLACK : FL_INACTIVE_COLOR);
+        // Arrows 7 pixels wide and 4 high at 96 pixels per inch.
         const int cx = x() + w() / 2;
+        const int dx = spin_.Scaled(3), above = spin_.Scaled(1), below = spin_.Scaled(2);
         const int upY = y() + half / 2;
-        fl_polygon(cx - 3, upY + 2, cx + 3, upY + 2, cx, upY - 1);
+        fl_polygon(cx - dx, upY + below, cx + dx, upY + below, cx, upY - above);
         const int downY = y() + half + (h() - half) / 2;
-        fl_polygon(cx - 3, downY - 1, cx + 3, downY - 1, cx, downY + 2);
+        fl_polygon(cx - dx, downY - above, cx + dx, downY - above, cx, downY + below);
     }
 
     ~TSpinButtons() override { Fl::remove_timeout(Repeat, this); }
@@ -88,12 +90,11 @@ public:
     Fl_Widget* Widget() override { return group_; }
 
     void Loaded() override {
-        const int x = spin_.FormLeft(), y = spin_.FormTop();
+        const int x = spin_.FormLeft(), y = spin_.FormTop(), buttonWidth = spin_.ButtonWidth();
         group_->resize(x, y, spin_.Width, spin_.Height);
         group_->color(FltkColor(spin_.Color));
-        LoadInput(x, y, spin_.Width - TSpinEdit::ButtonWidth, spin_.Height);
-        buttons_->resize(x + spin_.Width - TSpinEdit::ButtonWidth, y, TSpinEdit::ButtonWidth,
-                         spin_.Height);
+        LoadInput(x, y, spin_.Width - buttonWidth, spin_.Height);
+        buttons_->resize(x + spin_.Width - buttonWidth, y, buttonWidth, spin_.Height);
     }
 
 private:

@@ -5,6 +5,27 @@
 
 namespace {
 
+// What the system offers for densities, where it has it: Windows 10 (1607)
+// and later. Looked up at run time so that the program runs on older
+// Windows too.
+using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+using TAdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+template <class F> F User32Function(const char* name) {
+    return reinterpret_cast<F>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// The window's frame around a client area of the form's size, at its density.
+RECT FrameAround(int width, int height, DWORD style, int dpi) {
+    RECT frame{0, 0, width, height};
+    static const auto adjustForDpi =
+        User32Function<TAdjustWindowRectExForDpi>("AdjustWindowRectExForDpi");
+    if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, 0, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&frame, style, FALSE, 0);
+    return frame;
+}
+
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     auto* form = dynamic_cast<TForm*>(ControlOf(window));
     LRESULT result = 0;
@@ -24,6 +45,19 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
         if (form && form->ActiveControl()) {
             form->RestoreFocus();
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        // Moved to a screen of another density: the controls and fonts take
+        // it, and the window the place the system suggests.
+        if (form) {
+            form->ChangeDensity(LOWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            InvalidateRect(window, nullptr, TRUE);
             return 0;
         }
         break;
@@ -74,11 +108,21 @@ public:
     void Loaded() override {
         const DWORD style = FormStyle(form_);
         SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style));
-        RECT frame{0, 0, form_.ClientWidth, form_.ClientHeight};
-        AdjustWindowRectEx(&frame, style, FALSE, 0);
+        const RECT frame =
+            FrameAround(form_.ClientWidth, form_.ClientHeight, style, form_.PixelsPerInch);
         SetWindowPos(window, nullptr, form_.Left, form_.Top, frame.right - frame.left,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
         SetWindowTextW(window, Wide(form_.Caption).c_str());
+    }
+
+    int ScreenDensity() const override {
+        static const auto getDpiForWindow = User32Function<TGetDpiForWindow>("GetDpiForWindow");
+        if (getDpiForWindow)
+            if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
+        HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return dpi;
     }
 
     void Show() override {

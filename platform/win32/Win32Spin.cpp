@@ -23,7 +23,8 @@ LRESULT CALLBACK SpinButtonsProc(HWND window, UINT message, WPARAM w, LPARAM l) 
 
 class TWin32Spin final : public TWin32EditPart {
 public:
-    TWin32Spin(TSpinEdit& spin, TNativeControl& parent) : TWin32EditPart(spin, parent) {
+    TWin32Spin(TSpinEdit& spin, TNativeControl& parent)
+        : TWin32EditPart(spin, parent), spin_(spin) {
         buttons_ = MakeChildWindow(spin, parent, UPDOWN_CLASSW, 0);
         Subclass(buttons_, SpinButtonsProc);
         // The buttons keep no position of their own: each press steps the box.
@@ -37,13 +38,13 @@ public:
 
     void Loaded() override {
         TWin32EditPart::Loaded();
-        const int width = edit_.Width - TSpinEdit::ButtonWidth;
-        MoveWindow(window, edit_.Left, edit_.Top, width, edit_.Height, TRUE);
-        MoveWindow(buttons_, edit_.Left + width, edit_.Top, TSpinEdit::ButtonWidth, edit_.Height,
-                   TRUE);
+        const int buttonWidth = spin_.ButtonWidth(), width = spin_.Width - buttonWidth;
+        MoveWindow(window, spin_.Left, spin_.Top, width, spin_.Height, TRUE);
+        MoveWindow(buttons_, spin_.Left + width, spin_.Top, buttonWidth, spin_.Height, TRUE);
     }
 
 private:
+    TSpinEdit& spin_;
     HWND buttons_;
 };
 
