@@ -10,3 +10,14 @@ prepare_wine_prefix() {
         cp /usr/share/wine/fonts/sserife.fon "$fonts/"
     fi
 }
+
+# use_density_fonts DPI: the raster "MS Sans Serif" that Windows has on a
+# screen of DPI dots per inch in the prefix's Fonts folder: sserife.fon at
+# 96, the 120-dpi sseriff.fon on denser screens. For a copy of the prefix
+# whose system density is set to DPI.
+use_density_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    [ "$1" -gt 96 ] || return 0
+    rm -f "$fonts/sserife.fon"
+    cp /usr/share/wine/fonts/sseriff.fon "$fonts/"
+}

@@ -1,12 +1,13 @@
 # start_xvfb: starts a private Xvfb on a display it picks itself and exports
-# DISPLAY. stop_xvfb: stops it. Source this file.
+# DISPLAY. stop_xvfb: stops it. Source this file. NIMBREL_XVFB_SCREEN sets
+# the screen's size (1024x768x24), NIMBREL_XVFB_ARGS adds arguments.
 start_xvfb() {
     local fifo dir n=
     dir=$(mktemp -d)
     fifo="$dir/displayfd"
     mkfifo "$fifo"
     # -displayfd: the server chooses a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp ${NIMBREL_XVFB_ARGS:-} 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${NIMBREL_XVFB_SCREEN:-1024x768x24}" -nolisten tcp ${NIMBREL_XVFB_ARGS:-} 3>"$fifo" >/dev/null 2>&1 &
     NIMBREL_XVFB_PID=$!
     read -r -t 20 n <"$fifo" || true
     rm -rf "$dir"

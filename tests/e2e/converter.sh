@@ -11,6 +11,8 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$opener" >"$opener/xd
 chmod +x "$opener/xdg-open"
 export PATH="$opener:$PATH"
 start_program
+expect_eq "the window is 361 x 202 at the screen's density ($DPI dpi)" "$(window_size "$MAIN_WINDOW")" \
+    "$(scaled 361)x$(scaled 202)"
 same_after_repaint "at start"
 
 # Ip To Decimal: the first octet's text is selected at start, so typing
@@ -40,6 +42,11 @@ BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -
 expect_eq "an error box titled Nimbrel opens" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
 settle
+if [ -z "${NIMBREL_LAUNCHER:-}" ] && [ -n "$BOX" ]; then
+    # Margins of 12 around the 32-pixel icon and the 23-pixel button.
+    expect_eq "the error box is at the screen's density" "$(window_size "$BOX" | cut -dx -f2)" \
+        $(($(scaled 12) * 3 + $(scaled 32) + $(scaled 23)))
+fi
 clear_clipboard
 keys ctrl+c
 expect_eq "the box copies its text" "$(clipboard)" "---------------------------
@@ -80,7 +87,7 @@ same_after_repaint "after the pull into range"
 # The spin buttons: two clicks on the fourth octet's up button (the box is at
 # 152,32 in the window, 41 wide, its buttons the right 15 pixels). The box
 # takes the focus; Enter goes on to the result.
-xdotool mousemove --window "$MAIN_WINDOW" 186 37 click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 186 37) click 1
 settle
 xdotool click 1
 settle
@@ -95,7 +102,7 @@ same_after_repaint "after stepping with the arrow keys"
 
 # The edit's menu, opened with a right click on the decimal field (at
 # 216,32 in the window) and closed with Escape.
-xdotool mousemove --window "$MAIN_WINDOW" 240 42 click 3
+xdotool mousemove --window "$MAIN_WINDOW" $(at 240 42) click 3
 settle
 keys Escape
 same_after_repaint "after the edit's menu closed"
@@ -123,7 +130,7 @@ shows_whole "the result with 4294967295" 113x21+8+75
 # A click on a field focuses it, also when it comes soon after another
 # click on it (a double click): click the first octet, Tab away, click it
 # again, and replace its text.
-xdotool mousemove --window "$MAIN_WINDOW" 30 43 click 1 key Tab click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 30 43) click 1 key Tab click 1
 settle
 keys End BackSpace BackSpace BackSpace
 type_text 7; keys Return
@@ -139,7 +146,7 @@ expect_eq "the second click of a double click focuses the field" "$(clipboard)" 
 # the box opens; after it is dismissed nothing steps again.
 keys Return Return
 type_text 100; keys Return BackSpace
-xdotool mousemove --window "$MAIN_WINDOW" 89 37 click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 89 37) click 1
 BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
 expect_eq "the step opens the error box" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
@@ -162,7 +169,7 @@ expect_eq "the button stepped once" "$(clipboard)" 124059648
 # the caret in it; 1 replaces all, and after Enter and back, 42 replaces it
 # again. Ctrl+Z takes the last edit back and raises the change; a second
 # Ctrl+Z brings it again.
-xdotool mousemove --window "$MAIN_WINDOW" 230 42 click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 230 42) click 1
 settle
 keys ctrl+a
 type_text 1
@@ -186,11 +193,11 @@ opened_lines() { # N: waits for the record to have N lines
     done
     sleep 0.5 # time for a second request that must not come
 }
-xdotool mousemove --window "$MAIN_WINDOW" 76 172 click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 76 172) click 1
 opened_lines 1
 expect_eq "a click on the web link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     https://nimbrel.example.org/
-xdotool mousemove --window "$MAIN_WINDOW" 55 187 click 1
+xdotool mousemove --window "$MAIN_WINDOW" $(at 55 187) click 1
 opened_lines 2
 expect_eq "a click on the mail link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     "https://nimbrel.example.org/

@@ -8,6 +8,8 @@ NIMBREL=${1:?usage: $0 PATH-TO-NIMBREL}
 # window may take to appear, and how long input takes to be handled.
 read -r -a LAUNCHER <<<"${NIMBREL_LAUNCHER:-}"
 START_TIMEOUT=${START_TIMEOUT:-10}
+# The screen's density that the window is expected at.
+DPI=${NIMBREL_DPI:-96}
 SETTLE=${SETTLE:-0.25}
 failures=0
 checks=0
@@ -31,6 +33,20 @@ start_program() {
 }
 
 settle() { sleep "$SETTLE"; }
+
+# scaled LENGTH...: lengths given at 96 pixels per inch, at the screen's
+# density, rounded as the window rounds them.
+scaled() {
+    local n
+    for n in "$@"; do echo $(((n * DPI + 48) / 96)); done
+}
+# at X Y: a point of the window given at 96 pixels per inch, at the
+# screen's density, as xdotool takes it.
+at() { scaled "$1" "$2"; }
+# window_size WINDOW: its width x height, as the X server has it.
+window_size() {
+    xwininfo -id "$1" | sed -n 's/^ *\(Width\|Height\): *\([0-9]*\)$/\2/p' | paste -sd x
+}
 
 keys() { xdotool key --delay 20 "$@"; settle; }
 type_text() { xdotool type --delay 20 "$1"; settle; }
@@ -77,17 +93,27 @@ same_after_repaint() {
     fi
 }
 
+# scaled_geometry WxH+X+Y: a rectangle given at 96 pixels per inch, at the
+# screen's density.
+scaled_geometry() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$1"
+    echo "$(scaled "$w")x$(scaled "$h")+$(scaled "$x")+$(scaled "$y")"
+}
+
 # shows_whole WHAT GEOMETRY: the text just typed into the field at GEOMETRY
-# (in the window) stands where it stands with the caret at its start, so
+# (in the window, at 96 pixels per inch) stands where it stands with the caret at its start, so
 # it was not scrolled: only the caret's own pixels may differ.
 shows_whole() {
     checks=$((checks + 1))
     shot fit-end
     keys Home
     shot fit-home
-    local differ height=${2#*x}
+    local geometry differ height
+    geometry=$(scaled_geometry "$2")
+    height=${geometry#*x}
     height=${height%%+*}
-    differ=$(pixels_differ fit-end fit-home "$2")
+    differ=$(pixels_differ fit-end fit-home "$geometry")
     if [ "$differ" -le $((2 * height)) ]; then
         echo "ok: $1 shows whole"
         rm -f "$SHOTS/fit-end.png" "$SHOTS/fit-home.png"

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# End to end on Windows: the window's text-fit test and the converter's
-# end-to-end test, with Nimbrel.exe under Wine on a private Xvfb.
-# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE
+# End to end on Windows, with Nimbrel.exe under Wine on a private Xvfb: the
+# layout check (every control's window where the description puts it,
+# scaled by the system's density), the window's text-fit test and the
+# converter's end-to-end test. With a density: in a copy of the prefix whose
+# system density (LogPixels) is set to it, on an Xvfb of that density; else
+# at Wine's own, 96.
+# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE [DPI]
 set -euo pipefail
-EXE=${1:?usage: $0 NIMBREL.EXE}
+usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE [DPI]"
+EXE=${1:?$usage}
+FIT=${2:?$usage}
+LAYOUT_CHECK=${3:?$usage}
+DPI=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
@@ -13,11 +21,23 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 timeout 20 wineserver -k 2>/dev/null || true
 source "$here/../../scripts/wine-prefix.sh"
 prepare_wine_prefix
+copy=
+if [ -n "$DPI" ]; then
+    copy=$(mktemp -d)
+    cp -a "$WINEPREFIX/." "$copy/"
+    export WINEPREFIX=$copy
+    use_density_fonts "$DPI"
+fi
 unset DISPLAY
-start_xvfb
+if [ -n "$DPI" ]; then
+    NIMBREL_XVFB_ARGS="-dpi $DPI" NIMBREL_XVFB_SCREEN="$((1024 * DPI / 96))x$((768 * DPI / 96))x24" start_xvfb
+else
+    start_xvfb
+fi
 cleanup() {
     timeout 20 wineserver -k 2>/dev/null || true
     stop_xvfb
+    [ -z "$copy" ] || rm -rf "$copy"
 }
 trap cleanup EXIT
 # Start the Wine server once, and a trivial program outside any pipe, so
@@ -29,8 +49,13 @@ timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 # The caret does not blink, so that screenshots taken apart agree.
 timeout 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d xdg-open /f >/dev/null 2>&1 </dev/null
 timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1 </dev/null
+# The system's density.
+[ -z "$DPI" ] || timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$DPI" /f >/dev/null 2>&1 </dev/null
 
-FIT=${2:?usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE}
+timeout 60 wine "$LAYOUT_CHECK" "${DPI:-96}" </dev/null | tr -d '\r'
 timeout 120 wine "$FIT" </dev/null | tr -d '\r'
 
-NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 bash "$here/converter.sh" "$EXE"
+[ -z "$DPI" ] || export SHOTS="$(cd "$(dirname "$EXE")/.." && pwd)/e2e-shots-$DPI"
+NIMBREL_DPI=${DPI:-96} NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 \
+    bash "$here/converter.sh" "$EXE"

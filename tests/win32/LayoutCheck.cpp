@@ -1,0 +1,138 @@
+// The Windows program's window at the screen's density, checked from inside
+// with the system's own answers: the client area, every control's window
+// and font, the spin boxes' buttons, where the description puts them scaled
+// by the density / 96. Then the window is told it moved to a screen of
+// another density (WM_DPICHANGED) and is checked again there.
+// Usage: layout_check DPI (the density the system is set to).
+#include "ExpectedLayout.h"
+#include "Unit1.h"
+#include "Win32Native.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool ok, const std::string& what) {
+    if (!ok) {
+        std::printf("FAIL: %s\n", what.c_str());
+        ++failures;
+    }
+}
+
+std::string Rect(int x, int y, int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
+           std::to_string(y);
+}
+
+// A window's rectangle in its parent's client coordinates.
+RECT InParent(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void ExpectRect(const std::string& what, HWND window, int x, int y, int w, int h) {
+    const RECT r = InParent(window);
+    const std::string got = Rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const std::string expected = Rect(x, y, w, h);
+    Expect(got == expected, what + ": " + got + ", expected " + expected);
+}
+
+HWND SpinButtons(HWND edit, TControl* spin) {
+    for (HWND w = GetWindow(GetParent(edit), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t cls[64]{};
+        GetClassNameW(w, cls, 64);
+        if (std::wstring(cls) == L"msctls_updown32" &&
+            reinterpret_cast<TControl*>(GetWindowLongPtrW(w, GWLP_USERDATA)) == spin)
+            return w;
+    }
+    return nullptr;
+}
+
+void CheckLayout(TForm1& form, int dpi) {
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
+    Expect(form.PixelsPerInch == dpi,
+           "the form's density is " + std::to_string(form.PixelsPerInch) + at);
+    const TExpectedLayout layout = ExpectedLayout(Form1Description, dpi);
+    RECT client{};
+    GetClientRect(Win32Window(form), &client);
+    Expect(client.right == layout.clientWidth && client.bottom == layout.clientHeight,
+           "client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
+               at);
+    const int buttonWidth = ExpectedLength(15, dpi);
+    for (const TExpectedControl& c : layout.controls) {
+        TControl* control = dynamic_cast<TControl*>(form.FindComponent(c.name));
+        if (!control) {
+            Expect(false, "no control " + c.name);
+            continue;
+        }
+        HWND window = Win32Window(*control);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        Expect(font.lfHeight == c.fontHeight,
+               c.name + "'s font height " + std::to_string(font.lfHeight) + at);
+        if (c.autoSize) {
+            const RECT r = InParent(window);
+            Expect(r.left == c.left && r.top == c.top,
+                   c.name + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + at);
+        } else if (c.className == "TSpinEdit") {
+            ExpectRect(c.name + at, window, c.left, c.top, c.width - buttonWidth, c.height);
+            HWND buttons = SpinButtons(window, control);
+            Expect(buttons != nullptr, c.name + " has its buttons");
+            if (buttons)
+                ExpectRect(c.name + "'s buttons" + at, buttons, c.left + c.width - buttonWidth,
+                           c.top, buttonWidth, c.height);
+        } else {
+            ExpectRect(c.name + at, window, c.left, c.top, c.width, c.height);
+        }
+    }
+}
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    Application->Initialize();
+    Application->Title = "Nimbrel";
+    Application->CreateForm(Form1);
+    Form1->Show();
+    Pump();
+    CheckLayout(*Form1, dpi);
+
+    // Moved to a screen of another density: twice this one's, or from a
+    // higher one back to 96.
+    const int next = dpi == 96 ? 192 : 96;
+    const TExpectedLayout nextLayout = ExpectedLayout(Form1Description, next);
+    RECT suggested{0, 0, nextLayout.clientWidth, nextLayout.clientHeight};
+    AdjustWindowRectEx(&suggested,
+                       static_cast<DWORD>(GetWindowLongPtrW(Win32Window(*Form1), GWL_STYLE)), FALSE,
+                       0);
+    OffsetRect(&suggested, 10 - suggested.left, 20 - suggested.top);
+    SendMessageW(Win32Window(*Form1), WM_DPICHANGED, MAKEWPARAM(next, next),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    CheckLayout(*Form1, next);
+    RECT now{};
+    GetWindowRect(Win32Window(*Form1), &now);
+    Expect(EqualRect(&now, &suggested) != 0, "the window takes the suggested rectangle");
+
+    delete Form1;
+    std::printf("%s at %d dpi\n", failures ? "layout check FAILED" : "layout check passed", dpi);
+    return failures ? 1 : 0;
+}
