@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+TAccessibilityListener* AccessibilityListener = nullptr;
+
 TAccessibleRole AccessibleRole(const TControl& control) {
     if (dynamic_cast<const TForm*>(&control)) return TAccessibleRole::Frame;
     if (dynamic_cast<const TGroupBox*>(&control)) return TAccessibleRole::Panel;

@@ -25,7 +25,25 @@ const TLabel* DescribingLabel(const TControl& field);
 // ("Ip address: 2 of 4").
 std::string AccessibleName(const TControl& control);
 
-// Defined by the backend. The focus moved to CONTROL.
-void AccessibleFocusMoved(TWinControl& control);
-// The edit's text, caret or selection may have changed.
-void AccessibleEditChanged(TEdit& edit);
+// What the layer tells the backend's accessibility code, while one listens
+// (on Linux, only while the window is on an accessibility bus).
+class TAccessibilityListener {
+public:
+    // The focus moved to CONTROL.
+    virtual void FocusMoved(TWinControl& control) = 0;
+    // The edit's text, caret or selection may have changed.
+    virtual void EditChanged(TEdit& edit) = 0;
+
+protected:
+    ~TAccessibilityListener() = default;
+};
+
+// Null while nothing listens: then telling costs one test.
+extern TAccessibilityListener* AccessibilityListener;
+
+inline void AccessibleFocusMoved(TWinControl& control) {
+    if (AccessibilityListener) AccessibilityListener->FocusMoved(control);
+}
+inline void AccessibleEditChanged(TEdit& edit) {
+    if (AccessibilityListener) AccessibilityListener->EditChanged(edit);
+}

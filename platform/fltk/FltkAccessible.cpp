@@ -2,10 +2,10 @@
 // as a frame, one object for each control, and the error box as an alert
 // while it is open. ATK's utility functions are ours (the root, the toolkit
 // name, the global event listeners the bridge asks for); the bridge puts
-// the tree on the accessibility bus.
-#include "FltkAccessible.h"
-
+// the tree on the accessibility bus. This is the accessibility module's
+// entry: the program loads it only when a bus is offered.
 #include "Accessibility.h"
+#include "FltkAccessibilityModule.h"
 #include "FltkAccessibleNode.h"
 #include "FltkGlibLoop.h"
 #include "FltkNative.h"
@@ -22,11 +22,8 @@
 #include <FL/x.H>
 #include <atk-bridge.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -379,39 +376,23 @@ void InstallUtility() {
     util->remove_global_event_listener = RemoveGlobalEventListener;
 }
 
-// Whether a desktop offers an accessibility bus, without asking it: an
-// address in the environment, a session bus, or the bus's address on the
-// root window. Without one the bridge is not started at all, so the
-// program starts as fast as without it and says nothing.
-bool AccessibilityBusOffered() {
-    const char* off = std::getenv("NO_AT_BRIDGE");
-    if (off && std::strcmp(off, "1") == 0) return false;
-    if (std::getenv("AT_SPI_BUS_ADDRESS") || std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        struct stat info {};
-        if (stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
-            return true;
-    }
-    const Atom atom = XInternAtom(fl_display, "AT_SPI_BUS", True);
-    if (atom == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, left = 0;
-    unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom, 0, 0, False,
-                           AnyPropertyType, &type, &format, &items, &left, &data);
-    if (data) XFree(data);
-    return status == Success && type != None;
-}
-
 // While the bridge looks for the bus: a desktop without one is no error.
 void Quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
-} // namespace
+// The module's face to the program.
+class TAtkAccessibility final : public TAccessibilityModule {
+public:
+    bool Start(TForm& mainForm) override;
+    void Stop() override;
+    void FocusMoved(TWinControl& control) override;
+    void EditChanged(TEdit& edit) override;
+    void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
+                    Fl_Button& ok) override;
+    void AlertClosed() override;
+};
 
-void StartAccessibility(TForm& mainForm) {
-    if (tree || !AccessibilityBusOffered()) return;
+bool TAtkAccessibility::Start(TForm& mainForm) {
+    if (tree) return true;
     // The window is on its way to the screen before the bus is asked.
     XFlush(fl_display);
     tree = std::make_unique<TTree>();
@@ -426,12 +407,13 @@ void StartAccessibility(TForm& mainForm) {
     g_log_set_default_handler(previous, nullptr);
     if (failed) {
         tree.reset();
-        return;
+        return false;
     }
     ServeGlibMainContext();
+    return true;
 }
 
-void StopAccessibility() {
+void TAtkAccessibility::Stop() {
     if (!tree) return;
     DropPendingWork();
     atk_bridge_adaptor_cleanup();
@@ -442,21 +424,20 @@ void StopAccessibility() {
     tree.reset();
 }
 
-void AccessibleFocusMoved(TWinControl& control) {
+void TAtkAccessibility::FocusMoved(TWinControl& control) {
     if (!tree || tree->alert) return;
     TAccessibleNode* node = NodeOfControl(&control);
     if (node) node->ReportTextChanges();
     MoveFocus(node);
 }
 
-void AccessibleEditChanged(TEdit& edit) {
+void TAtkAccessibility::EditChanged(TEdit& edit) {
     if (TAccessibleNode* node = NodeOfControl(&edit)) node->ReportTextChanges();
 }
 
-TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,
-                                   const std::string& text, Fl_Button& ok)
-    : shown_(tree != nullptr) {
-    if (!shown_) return;
+void TAtkAccessibility::AlertShown(Fl_Window& box, const std::string& caption,
+                                   const std::string& text, Fl_Button& ok) {
+    if (!tree) return;
     TAccessibleNode* frame = NodeOfControl(tree->form);
     tree->alert = std::make_unique<TAlertNode>(box, caption, text, ok);
     TAlertNode& alert = *tree->alert;
@@ -471,8 +452,8 @@ TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,
     MoveFocus(&alert.Button());
 }
 
-TAccessibleAlert::~TAccessibleAlert() {
-    if (!shown_ || !tree || !tree->alert) return;
+void TAtkAccessibility::AlertClosed() {
+    if (!tree || !tree->alert) return;
     TAlertNode* alert = tree->alert.get();
     MoveFocus(nullptr);
     g_signal_emit_by_name(alert->Atk(), "deactivate");
@@ -485,4 +466,12 @@ TAccessibleAlert::~TAccessibleAlert() {
     }
     // The focus goes back where it was.
     if (TWinControl* active = tree->form->ActiveControl()) MoveFocus(NodeOfControl(active));
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) TAccessibilityModule*
+NimbrelAccessibilityModule() {
+    static TAtkAccessibility module;
+    return &module;
 }

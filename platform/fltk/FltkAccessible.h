@@ -1,5 +1,6 @@
-// The window's accessible tree on the desktop's accessibility bus (AT-SPI,
-// through ATK and its bridge). Without a bus none of it starts.
+// The window on the desktop's accessibility bus (AT-SPI): the program's side
+// of it. The tree itself is in the accessibility module, loaded only when a
+// bus is offered; without one none of this does anything.
 #pragma once
 
 #include <string>

@@ -11,9 +11,6 @@
 #include <initguid.h> // the annotation interfaces' GUIDs are defined here
 #include <oleacc.h>
 
-void AccessibleFocusMoved(TWinControl&) {}
-void AccessibleEditChanged(TEdit&) {}
-
 namespace {
 
 void Annotate(IAccPropServices& services, const TControl& control) {

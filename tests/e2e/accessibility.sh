@@ -2,7 +2,8 @@
 # End to end through the desktop's accessibility bus (AT-SPI), on a private
 # Xvfb and a private D-Bus session. First without a bus, and with a session
 # bus that offers no accessibility bus: the program starts and says nothing.
-# Then screen_reader.py reads and drives the window as a screen reader does.
+# Then without its accessibility module, which it must then do without. Then
+# screen_reader.py reads and drives the window as a screen reader does.
 # Usage: accessibility.sh NIMBREL CLOSE_WINDOW
 set -euo pipefail
 NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW}
@@ -15,12 +16,14 @@ work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 failures=0
 
-# starts_quietly WHAT [LAUNCHER...]: the window appears, and closing it ends
-# the program with status 0 and nothing on stderr.
-starts_quietly() {
-    local what=$1 window status=0
-    shift
-    "$@" "$NIMBREL" 2>"$work/stderr" &
+# starts_saying WHAT SAYS [LAUNCHER...]: the window appears, and closing it
+# ends the program with status 0; its stderr is one line that matches the
+# pattern SAYS, or nothing if SAYS is empty. The program is $program.
+program=$NIMBREL
+starts_saying() {
+    local what=$1 says=$2 window status=0 told=ok
+    shift 2
+    "$@" "$program" 2>"$work/stderr" &
     local pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1 || true)
     [ -n "$window" ] && "$CLOSE_WINDOW" "$window"
@@ -29,7 +32,12 @@ starts_quietly() {
     wait "$pid" || status=$?
     # The session bus's own notes are not the program's.
     grep -v '^dbus-daemon\[' "$work/stderr" >"$work/ours" || true
-    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ ! -s "$work/ours" ]; then
+    if [ -z "$says" ]; then
+        [ -s "$work/ours" ] && told=
+    else
+        [ "$(wc -l <"$work/ours")" -eq 1 ] && grep -q -- "$says" "$work/ours" || told=
+    fi
+    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ -n "$told" ]; then
         echo "ok: $what"
     else
         echo "FAIL: $what (window '${window}', status $status, stderr:)"
@@ -37,6 +45,7 @@ starts_quietly() {
         failures=$((failures + 1))
     fi
 }
+starts_quietly() { starts_saying "$1" "" "${@:2}"; }
 
 starts_quietly "without any bus the program starts and says nothing"
 # A session bus whose services do not include the accessibility bus.
@@ -56,6 +65,27 @@ cat >"$work/session.conf" <<'CONF'
 CONF
 starts_quietly "with a session bus that has no accessibility bus, too" \
     timeout 30 dbus-run-session --config-file="$work/session.conf" --
+
+# Everything of the accessibility bus is in the module, loaded only when a
+# bus is offered: the program itself links none of it. Without its module,
+# or with one that does not load, it says so once and runs as without a bus.
+if ldd "$NIMBREL" | grep -E 'lib(atk|atk-bridge|glib|gobject|gio|dbus)-'; then
+    echo "FAIL: the program links the accessibility libraries itself"
+    failures=$((failures + 1))
+else
+    echo "ok: the program links none of the accessibility libraries"
+fi
+mkdir "$work/alone"
+cp "$NIMBREL" "$work/alone/"
+program=$work/alone/$(basename "$NIMBREL")
+starts_saying "without its module, one line says so" \
+    '^nimbrel: screen readers cannot read the window: nimbrel-accessibility.so is not installed$' \
+    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+: >"$work/alone/nimbrel-accessibility.so"
+starts_saying "with a module that does not load, one line says why" \
+    '^nimbrel: screen readers cannot read the window: .*nimbrel-accessibility.so: ' \
+    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+program=$NIMBREL
 
 # The screen reader's session: its accessibility bus starts on first use.
 # The bus daemons' notes are left out.

@@ -212,10 +212,6 @@ void NativeInitialize() {}
 void NativeLoopBegins(TForm&) {}
 void NativeLoopEnds() {}
 
-// No screen reader listens here.
-void AccessibleFocusMoved(TWinControl&) {}
-void AccessibleEditChanged(TEdit&) {}
-
 bool NativeProcessEvents() {
     return false;
 }

@@ -1,0 +1,115 @@
+// When and from where the accessibility module is loaded: only when the
+// desktop offers an accessibility bus, and only from where the running
+// program is (beside it in the build tree, or in its library folder once
+// installed). Without a bus nothing of ATK, GLib or D-Bus is loaded; without
+// the module the program says so in one line and runs as without a bus.
+#include "FltkAccessibilityModule.h"
+#include "FltkAccessible.h"
+
+#include <FL/x.H>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// The module while the window is on the bus.
+TAccessibilityModule* onBus = nullptr;
+
+// Whether a desktop offers an accessibility bus, without asking it: an
+// address in the environment, a session bus, or the bus's address on the
+// root window.
+bool AccessibilityBusOffered() {
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off && std::strcmp(off, "1") == 0) return false;
+    if (std::getenv("AT_SPI_BUS_ADDRESS") || std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        struct stat info {};
+        if (stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+            return true;
+    }
+    const Atom atom = XInternAtom(fl_display, "AT_SPI_BUS", True);
+    if (atom == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom, 0, 0, False,
+                           AnyPropertyType, &type, &format, &items, &left, &data);
+    if (data) XFree(data);
+    return status == Success && type != None;
+}
+
+// The folder of the running program's file, symbolic links resolved.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    const std::string file(path, static_cast<std::size_t>(n));
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+bool IsFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+TAccessibilityModule* Unavailable(const char* why) {
+    std::fprintf(stderr, "nimbrel: screen readers cannot read the window: %s\n", why);
+    return nullptr;
+}
+
+TAccessibilityModule* LoadModule() {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return Unavailable("the program's folder is unknown");
+    for (const std::string& path :
+         {folder + "/" NIMBREL_ACCESSIBILITY_MODULE,
+          folder + "/" NIMBREL_INSTALLED_MODULE_FOLDER "/" NIMBREL_ACCESSIBILITY_MODULE}) {
+        if (!IsFile(path)) continue;
+        // Every symbol now, so that a module that does not fit this
+        // program fails here and not in the middle of a call. It stays
+        // loaded: GLib's types cannot be unloaded.
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return Unavailable(dlerror());
+        using Entry = TAccessibilityModule* (*)();
+        const auto entry = reinterpret_cast<Entry>(dlsym(handle, NIMBREL_ACCESSIBILITY_ENTRY));
+        if (!entry) return Unavailable(dlerror());
+        return entry();
+    }
+    return Unavailable(NIMBREL_ACCESSIBILITY_MODULE " is not installed");
+}
+
+} // namespace
+
+void StartAccessibility(TForm& mainForm) {
+    if (onBus || !AccessibilityBusOffered()) return;
+    static TAccessibilityModule* const module = LoadModule();
+    if (!module || !module->Start(mainForm)) return;
+    onBus = module;
+    AccessibilityListener = onBus;
+}
+
+void StopAccessibility() {
+    if (!onBus) return;
+    AccessibilityListener = nullptr;
+    std::exchange(onBus, nullptr)->Stop();
+}
+
+TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,
+                                   const std::string& text, Fl_Button& ok)
+    : shown_(onBus != nullptr) {
+    if (shown_) onBus->AlertShown(box, caption, text, ok);
+}
+
+TAccessibleAlert::~TAccessibleAlert() {
+    if (shown_ && onBus) onBus->AlertClosed();
+}
