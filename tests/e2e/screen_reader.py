@@ -47,6 +47,11 @@ def wait_for(predicate, seconds=10):
     return predicate()
 
 
+def present(obj):
+    """The children that are there now: one that is going away reads as None."""
+    return [c for c in obj if c is not None]
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
     pump(0.2)
@@ -206,7 +211,7 @@ with open(opened) if os.path.exists(opened) else open(os.devnull) as f:
 xdotool("key", "Return")
 events.clear()
 xdotool("type", "-")
-alert = wait_for(lambda: next((c for c in app if c.getRoleName() == "alert"), None))
+alert = wait_for(lambda: next((c for c in present(app) if c.getRoleName() == "alert"), None))
 expect_eq("an alert opens", alert is not None, True)
 if alert is not None:
     expect_eq("titled by the program", alert.name, "Nimbrel")
@@ -219,8 +224,8 @@ if alert is not None:
     expect_eq("the button has the focus", "focused" in states(alert[1]), True)
     events.clear()
     alert[1].queryAction().doAction(0)
-    wait_for(lambda: all(c.getRoleName() != "alert" for c in app))
-    expect_eq("its click closes the box", [c.getRoleName() for c in app], ["frame"])
+    wait_for(lambda: all(c.getRoleName() != "alert" for c in present(app)))
+    expect_eq("its click closes the box", [c.getRoleName() for c in present(app)], ["frame"])
     pump(0.3)
     focused = [e[1].name for e in events
                if e[0] == "object:state-changed:focused" and e[2] == 1]
