@@ -70,11 +70,12 @@ void SetParentFont(TControl& control, const TPropertyDesc& p) {
 }
 
 // A font of its own: the control no longer follows its parent's.
-template <class V> TPropertyEntry FontMember(const char* name, V TFont::*member) {
-    return {name, [member](TControl& control, const TPropertyDesc& p) {
-                control.Font.*member = PropertyValue<V>(p);
-                control.ParentFont = false;
-            }};
+template <auto member> void SetFontMember(TControl& control, const TPropertyDesc& p) {
+    control.Font.*member = PropertyValue<typename TMemberOf<decltype(member)>::Value>(p);
+    control.ParentFont = false;
+}
+template <auto member> TPropertyEntry FontMember(const char* name) {
+    return {name, SetFontMember<member>};
 }
 
 void SetFontStyle(TControl& control, const TPropertyDesc& p) {
@@ -88,16 +89,16 @@ void SetFontStyle(TControl& control, const TPropertyDesc& p) {
 
 const TPropertyTable& TControl::ClassProperties() {
     static const TPropertyTable table(nullptr, {
-                                                   Member("Left", &TControl::Left),
-                                                   Member("Top", &TControl::Top),
-                                                   Member("Width", &TControl::Width),
-                                                   Member("Height", &TControl::Height),
-                                                   Member("Color", &TControl::Color),
-                                                   Custom("ParentFont", SetParentFont),
-                                                   FontMember("Font.Name", &TFont::Name),
-                                                   FontMember("Font.Height", &TFont::Height),
-                                                   FontMember("Font.Color", &TFont::Color),
-                                                   Custom("Font.Style", SetFontStyle),
+                                                   Member<&TControl::Left>("Left"),
+                                                   Member<&TControl::Top>("Top"),
+                                                   Member<&TControl::Width>("Width"),
+                                                   Member<&TControl::Height>("Height"),
+                                                   Member<&TControl::Color>("Color"),
+                                                   Custom<SetParentFont>("ParentFont"),
+                                                   FontMember<&TFont::Name>("Font.Name"),
+                                                   FontMember<&TFont::Height>("Font.Height"),
+                                                   FontMember<&TFont::Color>("Font.Color"),
+                                                   Custom<SetFontStyle>("Font.Style"),
                                                });
     return table;
 }
@@ -131,8 +132,8 @@ void TWinControl::NativeFocus() {
 const TPropertyTable& TWinControl::ClassProperties() {
     static const TPropertyTable table(&TControl::ClassProperties(),
                                       {
-                                          Member("TabOrder", &TWinControl::TabOrder),
-                                          Member("TabStop", &TWinControl::TabStop),
+                                          Member<&TWinControl::TabOrder>("TabOrder"),
+                                          Member<&TWinControl::TabStop>("TabStop"),
                                       });
     return table;
 }

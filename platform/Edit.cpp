@@ -299,12 +299,11 @@ void TEdit::ContextMenu() {
 const TPropertyTable& TEdit::ClassProperties() {
     static const TPropertyTable table(&TWinControl::ClassProperties(),
                                       {
-                                          Custom<TEdit>("Text",
-                                                        [](TEdit& edit, const TPropertyDesc& p) {
-                                                            edit.SetInitialText(PropertyText(p));
-                                                        }),
-                                          Setter("ReadOnly", &TEdit::SetReadOnly),
-                                          Member("MaxLength", &TEdit::MaxLength),
+                                          Custom<[](TEdit& edit, const TPropertyDesc& p) {
+                                              edit.SetInitialText(PropertyText(p));
+                                          }>("Text"),
+                                          Setter<&TEdit::SetReadOnly>("ReadOnly"),
+                                          Member<&TEdit::MaxLength>("MaxLength"),
                                       });
     return table;
 }

@@ -45,7 +45,7 @@ TPropertyDesc AtDensity(const TPropertyDesc& p, int density) {
 void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     for (const TPropertyDesc& p : desc.properties) {
         if (!IsEventName(p.name)) {
-            const TPropertySetter* set = control.Properties().Find(p.name);
+            const TPropertySetter set = control.Properties().Find(p.name);
             if (!set)
                 throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
                                                     control.ClassName());

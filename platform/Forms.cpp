@@ -115,11 +115,11 @@ void SetBorderIcons(TForm& form, const TPropertyDesc& p) {
 const TPropertyTable& TForm::ClassProperties() {
     static const TPropertyTable table(&TWinControl::ClassProperties(),
                                       {
-                                          Member("Caption", &TForm::Caption),
-                                          Member("ClientWidth", &TForm::ClientWidth),
-                                          Member("ClientHeight", &TForm::ClientHeight),
-                                          Custom("BorderStyle", SetBorderStyle),
-                                          Custom("BorderIcons", SetBorderIcons),
+                                          Member<&TForm::Caption>("Caption"),
+                                          Member<&TForm::ClientWidth>("ClientWidth"),
+                                          Member<&TForm::ClientHeight>("ClientHeight"),
+                                          Custom<SetBorderStyle>("BorderStyle"),
+                                          Custom<SetBorderIcons>("BorderIcons"),
                                       });
     return table;
 }

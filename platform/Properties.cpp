@@ -5,9 +5,9 @@
 TPropertyTable::TPropertyTable(const TPropertyTable* base, std::vector<TPropertyEntry> entries)
     : base_(base), entries_(std::move(entries)) {}
 
-const TPropertySetter* TPropertyTable::Find(const std::string& name) const {
+TPropertySetter TPropertyTable::Find(const std::string& name) const {
     for (const TPropertyEntry& entry : entries_)
-        if (entry.name == name) return &entry.set;
+        if (name == entry.name) return entry.set;
     return base_ ? base_->Find(name) : nullptr;
 }
 
@@ -75,10 +75,6 @@ std::vector<std::string> PropertySet(const TPropertyDesc& p, const char* what,
     return p.value.set;
 }
 
-TPropertyEntry OnlyFalse(const char* name, const char* why) {
-    return {name, [name, why](TControl&, const TPropertyDesc& p) {
-                if (PropertyBool(p))
-                    throw EDescriptionError(p.line,
-                                            "'" + std::string(name) + "' cannot be True: " + why);
-            }};
+void OnlyFalse(const TPropertyDesc& p, const char* why) {
+    if (PropertyBool(p)) throw EDescriptionError(p.line, "'" + p.name + "' cannot be True: " + why);
 }

@@ -7,7 +7,6 @@
 #include "Graphics.h"
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -16,10 +15,10 @@
 class TControl;
 
 // Applies one property's value, or raises EDescriptionError naming its line.
-using TPropertySetter = std::function<void(TControl& control, const TPropertyDesc& property)>;
+using TPropertySetter = void (*)(TControl& control, const TPropertyDesc& property);
 
 struct TPropertyEntry {
-    std::string name;
+    const char* name;
     TPropertySetter set;
 };
 
@@ -27,7 +26,7 @@ class TPropertyTable {
 public:
     TPropertyTable(const TPropertyTable* base, std::vector<TPropertyEntry> entries);
     // What sets the property of that name, or nullptr if the class has none.
-    const TPropertySetter* Find(const std::string& name) const;
+    TPropertySetter Find(const std::string& name) const;
 
 private:
     const TPropertyTable* base_;
@@ -60,22 +59,42 @@ template <class V> V PropertyValue(const TPropertyDesc& property) {
 }
 
 // Table entries of the class T: a member set straight from the value, a
-// setter called with it, or a function that reads the value itself.
-template <class T, class V> TPropertyEntry Member(const char* name, V T::*member) {
-    return {name, [member](TControl& control, const TPropertyDesc& property) {
-                static_cast<T&>(control).*member = PropertyValue<V>(property);
-            }};
+// setter called with it, or a function that reads the value itself (a
+// function or a lambda without captures), each given as the template's
+// argument: Member<&TLabel::Caption>("Caption").
+template <class M> struct TMemberOf;
+template <class T, class V> struct TMemberOf<V T::*> {
+    using Class = T;
+    using Value = V;
+};
+template <class T, class V> struct TMemberOf<void (T::*)(V)> {
+    using Class = T;
+    using Value = std::decay_t<V>;
+};
+template <class T> struct TMemberOf<void (*)(T&, const TPropertyDesc&)> { using Class = T; };
+
+template <auto member> void SetMember(TControl& control, const TPropertyDesc& property) {
+    using M = TMemberOf<decltype(member)>;
+    static_cast<typename M::Class&>(control).*member = PropertyValue<typename M::Value>(property);
 }
-template <class T, class V> TPropertyEntry Setter(const char* name, void (T::*setter)(V)) {
-    return {name, [setter](TControl& control, const TPropertyDesc& property) {
-                (static_cast<T&>(control).*setter)(PropertyValue<std::decay_t<V>>(property));
-            }};
+template <auto setter> void CallSetter(TControl& control, const TPropertyDesc& property) {
+    using M = TMemberOf<decltype(setter)>;
+    (static_cast<typename M::Class&>(control).*setter)(PropertyValue<typename M::Value>(property));
 }
-template <class T>
-TPropertyEntry Custom(const char* name, void (*apply)(T& control, const TPropertyDesc& property)) {
-    return {name, [apply](TControl& control, const TPropertyDesc& property) {
-                apply(static_cast<T&>(control), property);
-            }};
+template <auto apply> void CallCustom(TControl& control, const TPropertyDesc& property) {
+    using M = TMemberOf<decltype(+apply)>;
+    apply(static_cast<typename M::Class&>(control), property);
 }
-// A property the layer does not carry out: False is accepted, True refused.
-TPropertyEntry OnlyFalse(const char* name, const char* why);
+
+template <auto member> TPropertyEntry Member(const char* name) {
+    return {name, SetMember<member>};
+}
+template <auto setter> TPropertyEntry Setter(const char* name) {
+    return {name, CallSetter<setter>};
+}
+template <auto apply> TPropertyEntry Custom(const char* name) {
+    return {name, CallCustom<apply>};
+}
+// For a property the layer does not carry out: accepts False, refuses True
+// saying WHY.
+void OnlyFalse(const TPropertyDesc& property, const char* why);

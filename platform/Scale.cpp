@@ -1,10 +1,7 @@
 #include "Scale.h"
 
 #include <array>
-#include <cerrno>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -39,18 +36,6 @@ std::optional<int> ScaledValue(long long value, int density) {
 
 int SaneDensity(int dpi) {
     return dpi >= 48 && dpi <= 480 ? dpi : kDesignDensity;
-}
-
-int DensityFromResource(const char* value) {
-    if (!value) return kDesignDensity;
-    char* end = nullptr;
-    errno = 0;
-    const double number = std::strtod(value, &end);
-    if (end == value || errno != 0 || !std::isfinite(number)) return kDesignDensity;
-    while (*end == ' ' || *end == '\t' || *end == '\n')
-        ++end;
-    if (*end != '\0' || number < 48 || number > 480) return kDesignDensity;
-    return static_cast<int>(std::lround(number));
 }
 
 bool IsScaledProperty(const std::string& name) {

@@ -59,14 +59,13 @@ const TPropertyTable& TSpinEdit::ClassProperties() {
     static const TPropertyTable table(
         &TEdit::ClassProperties(),
         {
-            Member("MinValue", &TSpinEdit::MinValue),
-            Member("MaxValue", &TSpinEdit::MaxValue),
-            Member("Increment", &TSpinEdit::Increment),
+            Member<&TSpinEdit::MinValue>("MinValue"),
+            Member<&TSpinEdit::MaxValue>("MaxValue"),
+            Member<&TSpinEdit::Increment>("Increment"),
             // The description sets the initial text; no change event yet.
-            Custom<TSpinEdit>("Value",
-                              [](TSpinEdit& spin, const TPropertyDesc& p) {
-                                  spin.SetInitialText(IntToStr(spin.CheckValue(PropertyInt(p))));
-                              }),
+            Custom<[](TSpinEdit& spin, const TPropertyDesc& p) {
+                spin.SetInitialText(IntToStr(spin.CheckValue(PropertyInt(p))));
+            }>("Value"),
         });
     return table;
 }

@@ -4,9 +4,9 @@
 const TPropertyTable& TLabel::ClassProperties() {
     static const TPropertyTable table(&TControl::ClassProperties(),
                                       {
-                                          Member("Caption", &TLabel::Caption),
-                                          Member("AutoSize", &TLabel::AutoSize),
-                                          Member("WordWrap", &TLabel::WordWrap),
+                                          Member<&TLabel::Caption>("Caption"),
+                                          Member<&TLabel::AutoSize>("AutoSize"),
+                                          Member<&TLabel::WordWrap>("WordWrap"),
                                       });
     return table;
 }
@@ -24,7 +24,7 @@ std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {
 
 const TPropertyTable& TGroupBox::ClassProperties() {
     static const TPropertyTable table(&TWinControl::ClassProperties(),
-                                      {Member("Caption", &TGroupBox::Caption)});
+                                      {Member<&TGroupBox::Caption>("Caption")});
     return table;
 }
 

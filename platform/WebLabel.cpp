@@ -4,18 +4,21 @@ const TPropertyTable& TWEBLabel::ClassProperties() {
     static const TPropertyTable table(
         &TLabel::ClassProperties(),
         {
-            Member("HTTPAddress", &TWEBLabel::HTTPAddress),
-            Member("RunDefaultBrowser", &TWEBLabel::RunDefaultBrowser),
-            OnlyFalse("UsePopup", "a link shows no menu"),
-            OnlyFalse("UseColorChange", "a link keeps its colour when pressed or hovered"),
-            OnlyFalse("UseCursorChange", "a link shows the cursor that Cursor gives"),
-            Member("LinkColor", &TWEBLabel::LinkColor),
-            Custom<TWEBLabel>("Cursor",
-                              [](TWEBLabel& link, const TPropertyDesc& p) {
-                                  link.HandCursor =
-                                      PropertyIdent(p, {"crHandPoint", "crDefault"}) ==
-                                      "crHandPoint";
-                              }),
+            Member<&TWEBLabel::HTTPAddress>("HTTPAddress"),
+            Member<&TWEBLabel::RunDefaultBrowser>("RunDefaultBrowser"),
+            Custom<[](TWEBLabel&, const TPropertyDesc& p) {
+                OnlyFalse(p, "a link shows no menu");
+            }>("UsePopup"),
+            Custom<[](TWEBLabel&, const TPropertyDesc& p) {
+                OnlyFalse(p, "a link keeps its colour when pressed or hovered");
+            }>("UseColorChange"),
+            Custom<[](TWEBLabel&, const TPropertyDesc& p) {
+                OnlyFalse(p, "a link shows the cursor that Cursor gives");
+            }>("UseCursorChange"),
+            Member<&TWEBLabel::LinkColor>("LinkColor"),
+            Custom<[](TWEBLabel& link, const TPropertyDesc& p) {
+                link.HandCursor = PropertyIdent(p, {"crHandPoint", "crDefault"}) == "crHandPoint";
+            }>("Cursor"),
         });
     return table;
 }
