@@ -3,7 +3,7 @@
 #include <limits>
 
 EConvertError::EConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    : Exception("'" + text + "' is not a valid integer value") {}
 
 namespace {
 

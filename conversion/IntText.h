@@ -6,11 +6,12 @@
 // target, raises EConvertError.
 #pragma once
 
+#include "Exception.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
-class EConvertError : public std::runtime_error {
+class EConvertError : public Exception {
 public:
     // The message is "'TEXT' is not a valid integer value", TEXT as given.
     explicit EConvertError(const std::string& text);

@@ -1,10 +1,11 @@
 #include "FormDescription.h"
 
+#include "IntText.h"
+
 #include <cctype>
 
 EDescriptionError::EDescriptionError(int line, const std::string& message)
-    : std::runtime_error("window description, line " + std::to_string(line) + ": " + message),
-      line_(line) {}
+    : Exception("window description, line " + std::to_string(line) + ": " + message), line_(line) {}
 
 namespace {
 
@@ -136,7 +137,7 @@ private:
             while (std::isdigit(static_cast<unsigned char>(Peek())))
                 ++i_;
             if (i_ - start > 12) Fail("number too large for '" + property + "'");
-            v.integer = std::stoll(s_.substr(start, i_ - start));
+            v.integer = StrToInt64(s_.substr(start, i_ - start));
             if (IsIdentChar(Peek()))
                 Fail("expected a number, found '" + s_.substr(start, i_ - start + 1) + "'");
         } else if (IsIdentStart(c)) {

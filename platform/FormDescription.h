@@ -14,12 +14,13 @@
 // of identifiers in brackets.
 #pragma once
 
-#include <stdexcept>
+#include "Exception.h"
+
 #include <string>
 #include <vector>
 
 // A fault in a window description, naming its line.
-class EDescriptionError : public std::runtime_error {
+class EDescriptionError : public Exception {
 public:
     EDescriptionError(int line, const std::string& message);
     int Line() const { return line_; }

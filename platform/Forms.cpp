@@ -68,7 +68,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 std::unique_ptr<TNativeControl> TForm::MakeNative(TNativeControl&) {
-    throw std::logic_error("a form is not put into another control");
+    throw Exception("a form is not put into another control");
 }
 
 TForm::~TForm() {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Controls.h"
+#include "Exception.h"
 #include "Scale.h"
 
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -61,8 +61,8 @@ protected:
     template <class T> void Field(T*& field, const char* name) {
         field = dynamic_cast<T*>(FindComponent(name));
         if (!field)
-            throw std::runtime_error(std::string("the window description has no control '") + name +
-                                     "' of the right class");
+            throw Exception(std::string("the window description has no control '") + name +
+                            "' of the right class");
     }
 
 private:
