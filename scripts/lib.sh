@@ -53,13 +53,17 @@ BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts
 # build PRESET [TARGET...]: configures a preset (again whenever the presets
 # changed since it was last configured) and builds it.
 build() {
-    local preset=$1 stamp presets
+    local preset=$1 stamp settings
     shift
     stamp="$NIMBREL_ROOT/build/$preset/presets.sha256"
-    presets=$(sha256sum <"$NIMBREL_ROOT/CMakePresets.json")
+    # What a configure step reads once and keeps in its cache: the presets
+    # and the toolchain files. When they change, configure afresh.
+    settings=$(cd "$NIMBREL_ROOT" && cat CMakePresets.json cmake/*.cmake | sha256sum)
     (cd "$NIMBREL_ROOT" &&
-        if [ ! -f "build/$preset/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$presets" ]; then
-            cmake --preset "$preset" >/dev/null && echo "$presets" >"$stamp"
+        if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+            cmake --preset "$preset" >/dev/null && echo "$settings" >"$stamp"
+        elif [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
+            cmake --preset "$preset" --fresh >/dev/null && echo "$settings" >"$stamp"
         fi &&
         cmake --build --preset "$preset" -j "$NIMBREL_JOBS" ${1:+--target "$@"})
 }
