@@ -48,18 +48,42 @@ int TControl::Scaled(int length) {
     return form ? MulDivRound(length, form->PixelsPerInch, kDesignDensity) : length;
 }
 
-void TControl::ChangeScale(int m, int d) {
-    Left = MulDivRound(Left, m, d);
-    Top = MulDivRound(Top, m, d);
-    Width = MulDivRound(Width, m, d);
-    Height = MulDivRound(Height, m, d);
-    Font.Height = MulDivRound(Font.Height, m, d);
+EScaleOverflow::EScaleOverflow(const TScaledLength& length)
+    : Exception("'" + std::string(length.property) + "' is out of range"), control_(length.control),
+      property_(length.property) {}
+
+void TControl::ScaledLengths(std::vector<TScaledLength>& lengths) {
+    lengths.insert(lengths.end(), {{this, "Left", &Left},
+                                   {this, "Top", &Top},
+                                   {this, "Width", &Width},
+                                   {this, "Height", &Height},
+                                   {this, "Font.Height", &Font.Height}});
 }
 
-void TWinControl::ChangeScale(int m, int d) {
-    TControl::ChangeScale(m, d);
-    for (TControl* control : controls_)
-        control->ChangeScale(m, d);
+namespace {
+
+// The lengths of CONTROL and of every control inside it, parents first.
+void CollectScaledLengths(TControl& control, std::vector<TScaledLength>& lengths) {
+    control.ScaledLengths(lengths);
+    if (auto* container = dynamic_cast<TWinControl*>(&control))
+        for (TControl* child : container->Controls())
+            CollectScaledLengths(*child, lengths);
+}
+
+} // namespace
+
+void TControl::ChangeScale(int m, int d) {
+    std::vector<TScaledLength> lengths;
+    CollectScaledLengths(*this, lengths);
+    std::vector<int> scaled;
+    scaled.reserve(lengths.size());
+    for (const TScaledLength& length : lengths) {
+        const std::optional<int> value = MulDivChecked(*length.value, m, d);
+        if (!value) throw EScaleOverflow(length);
+        scaled.push_back(*value);
+    }
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        *lengths[i].value = scaled[i];
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "Exception.h"
 #include "Graphics.h"
 #include "Native.h"
 #include "Properties.h"
@@ -23,6 +24,26 @@ using TEventHandler = std::variant<TNotifyEvent, TKeyEvent, TKeyPressEvent>;
 
 // How the focus came to a control: by code (SetFocus), by Tab, or by the mouse.
 enum class TFocusReason { Code, Tab, Mouse };
+
+// A length of a control that follows the screen's density, with the name of
+// the property that sets it.
+struct TScaledLength {
+    TControl* control;
+    const char* property;
+    int* value;
+};
+
+// A length that the density would take out of an int.
+class EScaleOverflow : public Exception {
+public:
+    explicit EScaleOverflow(const TScaledLength& length);
+    const TControl& Control() const { return *control_; }
+    const char* Property() const { return property_; }
+
+private:
+    const TControl* control_;
+    const char* property_;
+};
 
 class TControl : public TComponent {
 public:
@@ -56,9 +77,16 @@ public:
 
     // A length given at 96 pixels per inch, at the density of the form.
     int Scaled(int length);
-    // Multiplies the position, size and font height by M / D (the form
-    // moved to a screen of another density); the controls inside too.
-    virtual void ChangeScale(int m, int d);
+    // Multiplies every length of the control and of the controls inside it
+    // by M / D: once as the form is created (from the 96 pixels per inch of
+    // its description to the screen's density), and when it moves to a
+    // screen of another density. All or nothing: when one would not fit an
+    // int, nothing changes and EScaleOverflow names it.
+    void ChangeScale(int m, int d);
+    // The lengths of this control that follow the density: its position,
+    // size and font height. A class with a length property of its own adds
+    // it here, and the density scales it with the rest.
+    virtual void ScaledLengths(std::vector<TScaledLength>& lengths);
 
     TNativeControl* Native() const { return native_.get(); }
 
@@ -98,7 +126,6 @@ public:
 
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& Properties() const override { return ClassProperties(); }
-    void ChangeScale(int m, int d) override;
 
     // The form moves the focus and calls these.
     virtual void DoEnter(TFocusReason) {}

@@ -1,45 +1,57 @@
 // Builds a form from its window description: creates each control by its
 // class name, applies each property by name and binds each event to the
-// form's handler of the name given.
+// form's handler of the name given, all at the 96 pixels per inch that the
+// description is laid out at; then scales the whole form to the screen's
+// density once, and only then gives the native parts their properties.
 #include "Forms.h"
 #include "Scale.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "WebLabel.h"
 
-#include <functional>
-#include <map>
+#include <vector>
 
 namespace {
 
-using TControlFactory = std::function<TControl*(TComponent* owner)>;
+using TControlFactory = TControl* (*)(TComponent* owner);
 
-const std::map<std::string, TControlFactory>& ControlClasses() {
-    static const std::map<std::string, TControlFactory> classes{
-        {"TLabel", [](TComponent* o) -> TControl* { return new TLabel(o); }},
-        {"TGroupBox", [](TComponent* o) -> TControl* { return new TGroupBox(o); }},
-        {"TEdit", [](TComponent* o) -> TControl* { return new TEdit(o); }},
-        {"TSpinEdit", [](TComponent* o) -> TControl* { return new TSpinEdit(o); }},
-        {"TWEBLabel", [](TComponent* o) -> TControl* { return new TWEBLabel(o); }},
-    };
-    return classes;
+template <class T> TControl* Make(TComponent* owner) {
+    return new T(owner);
+}
+
+struct TControlClass {
+    const char* name;
+    TControlFactory make;
+};
+
+constexpr TControlClass kControlClasses[] = {
+    {"TLabel", Make<TLabel>},       {"TGroupBox", Make<TGroupBox>}, {"TEdit", Make<TEdit>},
+    {"TSpinEdit", Make<TSpinEdit>}, {"TWEBLabel", Make<TWEBLabel>},
+};
+
+TControlFactory FindControlClass(const std::string& name) {
+    for (const TControlClass& c : kControlClasses)
+        if (name == c.name) return c.make;
+    return nullptr;
+}
+
+// Each control made, with the description it came from.
+using TMadeControls = std::vector<std::pair<const TControl*, const TObjectDesc*>>;
+
+// The line of the description that gives the length: its property's, or
+// the control's own when it has the length from elsewhere (its parent's font).
+int LineOf(const EScaleOverflow& e, const TMadeControls& made) {
+    for (const auto& [control, desc] : made) {
+        if (control != &e.Control()) continue;
+        for (const TPropertyDesc& p : desc->properties)
+            if (p.name == e.Property()) return p.line;
+        return desc->line;
+    }
+    return 0;
 }
 
 bool IsEventName(const std::string& name) {
     return name.size() > 2 && name.compare(0, 2, "On") == 0 && name[2] >= 'A' && name[2] <= 'Z';
-}
-
-// The property with its value at the form's density: positions, sizes and
-// font heights are given at 96 pixels per inch.
-TPropertyDesc AtDensity(const TPropertyDesc& p, int density) {
-    if (density == kDesignDensity || p.value.kind != TPropertyValue::Kind::Integer ||
-        !IsScaledProperty(p.name))
-        return p;
-    const std::optional<int> scaled = ScaledValue(p.value.integer, density);
-    if (!scaled) throw EDescriptionError(p.line, "'" + p.name + "' is out of range");
-    TPropertyDesc result = p;
-    result.value.integer = *scaled;
-    return result;
 }
 
 void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
@@ -49,7 +61,7 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
             if (!set)
                 throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
                                                     control.ClassName());
-            (*set)(control, AtDensity(p, form.PixelsPerInch));
+            (*set)(control, p);
             continue;
         }
         if (p.value.kind != TPropertyValue::Kind::Ident)
@@ -71,23 +83,23 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     }
 }
 
-void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc) {
+void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc,
+                    TMadeControls& made) {
     for (const TObjectDesc& child : desc.children) {
         if (!parent.HoldsControls())
             throw EDescriptionError(child.line, std::string(parent.ClassName()) + " '" +
                                                     parent.Name + "' cannot hold controls");
-        const auto factory = ControlClasses().find(child.className);
-        if (factory == ControlClasses().end())
-            throw EDescriptionError(child.line, "unknown class '" + child.className + "'");
+        const TControlFactory make = FindControlClass(child.className);
+        if (!make) throw EDescriptionError(child.line, "unknown class '" + child.className + "'");
         if (form.FindComponent(child.name))
             throw EDescriptionError(child.line, "a second control named '" + child.name + "'");
-        TControl* control = factory->second(&form);
+        TControl* control = make(&form);
+        made.emplace_back(control, &child);
         control->Name = child.name;
         control->SetParent(&parent);
         ApplyProperties(form, *control, child);
-        control->Loaded();
         if (auto* container = dynamic_cast<TWinControl*>(control))
-            CreateChildren(form, *container, child);
+            CreateChildren(form, *container, child, made);
         else if (!child.children.empty())
             throw EDescriptionError(child.children.front().line, std::string(control->ClassName()) +
                                                                      " '" + child.name +
@@ -104,7 +116,14 @@ void TForm::LoadFromDescription(const std::string& description) {
                                                "', not " + ClassName());
     Name = root.name;
     PixelsPerInch = SaneDensity(NativeForm().ScreenDensity());
+    TMadeControls made{{this, &root}};
     ApplyProperties(*this, *this, root);
+    CreateChildren(*this, *this, root, made);
+    try {
+        ChangeScale(PixelsPerInch, kDesignDensity);
+    } catch (const EScaleOverflow& e) {
+        throw EDescriptionError(LineOf(e, made), e.what());
+    }
     Loaded();
-    CreateChildren(*this, *this, root);
+    LoadControls();
 }

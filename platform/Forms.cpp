@@ -124,34 +124,42 @@ const TPropertyTable& TForm::ClassProperties() {
     return table;
 }
 
-void TForm::ChangeScale(int m, int d) {
-    TWinControl::ChangeScale(m, d);
-    ClientWidth = MulDivRound(ClientWidth, m, d);
-    ClientHeight = MulDivRound(ClientHeight, m, d);
+void TForm::ScaledLengths(std::vector<TScaledLength>& lengths) {
+    TWinControl::ScaledLengths(lengths);
+    lengths.insert(lengths.end(),
+                   {{this, "ClientWidth", &ClientWidth}, {this, "ClientHeight", &ClientHeight}});
 }
 
 namespace {
 
-// Gives every control's native window its bounds and font again.
-void ReloadControls(TWinControl& parent) {
+void LoadControlsOf(TWinControl& parent) {
     for (TControl* control : parent.Controls()) {
         control->Loaded();
-        if (auto* container = dynamic_cast<TWinControl*>(control)) ReloadControls(*container);
+        if (auto* container = dynamic_cast<TWinControl*>(control)) LoadControlsOf(*container);
     }
 }
 
 } // namespace
 
-void TForm::ChangeDensity(int dpi) {
+void TForm::LoadControls() {
+    LoadControlsOf(*this);
+}
+
+bool TForm::ChangeDensity(int dpi) {
     dpi = SaneDensity(dpi);
-    if (dpi == PixelsPerInch) return;
+    if (dpi == PixelsPerInch) return true;
     // The window keeps its place: only what is inside it is scaled.
     const int left = Left, top = Top;
-    ChangeScale(dpi, PixelsPerInch);
+    try {
+        ChangeScale(dpi, PixelsPerInch);
+    } catch (const EScaleOverflow&) {
+        return false;
+    }
     Left = left;
     Top = top;
     PixelsPerInch = dpi;
-    ReloadControls(*this);
+    LoadControls();
+    return true;
 }
 
 namespace {

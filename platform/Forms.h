@@ -25,8 +25,9 @@ public:
     // created from its description.
     int PixelsPerInch = kDesignDensity;
     // Lays the form out again for a screen of DPI dots per inch: every
-    // position, size and font height by DPI / PixelsPerInch.
-    void ChangeDensity(int dpi);
+    // position, size and font height by DPI / PixelsPerInch. False, and the
+    // form as it was, when a length would not fit at that density.
+    bool ChangeDensity(int dpi);
 
     TWinControl* ActiveControl() const { return active_; }
     // Moves the focus: the control that had it exits, the new one enters.
@@ -50,13 +51,16 @@ public:
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& Properties() const override { return ClassProperties(); }
     bool HoldsControls() const override { return true; }
-    void ChangeScale(int m, int d) override;
+    void ScaledLengths(std::vector<TScaledLength>& lengths) override;
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     TNativeForm& NativeForm() const { return static_cast<TNativeForm&>(*native_); }
     // Builds the form's controls from its window description.
     void LoadFromDescription(const std::string& description);
+    // Gives the native part of every control on the form its properties
+    // (bounds, font, text): each one's Loaded, parents first.
+    void LoadControls();
     // Finds the control that a field of the form stands for.
     template <class T> void Field(T*& field, const char* name) {
         field = dynamic_cast<T*>(FindComponent(name));

@@ -1,22 +1,20 @@
 // The screen's density and the window's scale. A window description lays
 // its form out in pixels at 96 per inch; on a screen of another density
 // every position, size and font height of it is multiplied by density / 96
-// when the form is created.
+// when the form is created (TControl::ChangeScale).
 #pragma once
 
 #include <optional>
-#include <string>
 
 // The density that a description is laid out at.
 constexpr int kDesignDensity = 96;
 
 // A * B / C rounded to the nearest integer, halves away from zero, as the
-// Windows MulDiv rounds; -1 when C is 0 or the result does not fit an int.
+// Windows MulDiv rounds; none when C is 0 or the result does not fit an int.
+std::optional<int> MulDivChecked(int a, int b, int c);
+// The same, -1 when there is none, as MulDiv answers: for the backends'
+// own small lengths, which always fit.
 int MulDivRound(int a, int b, int c);
-
-// A description's VALUE at DENSITY; none when it or the result does not fit
-// an int.
-std::optional<int> ScaledValue(long long value, int density);
 
 // A density as the screen reports it, if it is a sane one: 48 ... 480 dots
 // per inch; any other is taken as 96.
@@ -25,7 +23,3 @@ int SaneDensity(int dpi);
 // rounded, blanks around it allowed): 96 when absent, not a number, or
 // outside 48 ... 480.
 int DensityFromResource(const char* value);
-
-// Whether a description property is a position, a size or a font height:
-// the properties that the density scales.
-bool IsScaledProperty(const std::string& name);

@@ -58,7 +58,8 @@ int TEditWidget::handle(int event) {
 }
 
 void TEditWidget::draw() {
-    // The size depends on the family the font gets, known from now on.
+    // The text's size, set here only: it depends on the family the font
+    // gets, settled at the first drawing.
     textsize(FltkFontSize(edit_.Font));
     Fl_Input::draw();
 }
@@ -152,7 +153,6 @@ void TFltkEditPart::Focus() {
 void TFltkEditPart::LoadInput(int x, int y, int w, int h) {
     input_->resize(x, y, w, h);
     input_->textfont(FltkFont(edit_.Font));
-    input_->textsize(static_cast<Fl_Fontsize>(edit_.Font.PixelSize()));
     input_->textcolor(FltkColor(edit_.Font.Color));
     input_->color(FltkColor(edit_.Color));
     input_->cursor_color(FltkColor(edit_.Font.Color));

@@ -50,9 +50,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         break;
     case WM_DPICHANGED:
         // Moved to a screen of another density: the controls and fonts take
-        // it, and the window the place the system suggests.
+        // it, and the window the place the system suggests. A form that
+        // cannot be laid out there stays as it is.
         if (form) {
-            form->ChangeDensity(LOWORD(w));
+            if (!form->ChangeDensity(LOWORD(w))) return 0;
             const auto* suggested = reinterpret_cast<const RECT*>(l);
             SetWindowPos(window, nullptr, suggested->left, suggested->top,
                          suggested->right - suggested->left, suggested->bottom - suggested->top,

@@ -4,13 +4,16 @@
 // another density (NIMBREL_TEST_DPI, with the display's Xft.dpi set to it)
 // by the end-to-end density test.
 #include "ExpectedLayout.h"
-#include "FltkLook.h"
 #include "FltkNative.h"
 #include "Form1Fixture.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
 #include <FL/x.H>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,7 +32,7 @@ TRect RectOf(const Fl_Widget& w) {
 
 TEST_F(Form1Test, EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity) {
     const int dpi = ExpectedDensity();
-    const TExpectedLayout layout = ExpectedLayout(Form1Description, dpi);
+    const TExpectedLayout layout = ExpectedLayout(dpi);
     EXPECT_EQ(form->PixelsPerInch, dpi) << "the density read from the display";
 
     auto* window = static_cast<Fl_Window*>(FltkWidget(*form));
@@ -42,7 +45,7 @@ TEST_F(Form1Test, EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity) {
     EXPECT_EQ(hints.max_height, layout.clientHeight);
 
     ASSERT_EQ(layout.controls.size(), 22u);
-    const int buttonWidth = ExpectedLength(15, dpi);
+    const int buttonWidth = layout.spinButtonWidth;
     for (const TExpectedControl& c : layout.controls) {
         SCOPED_TRACE(c.name);
         TControl& control = Control(c.name.c_str());
@@ -65,11 +68,22 @@ TEST_F(Form1Test, EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity) {
         EXPECT_EQ(RectOf(*group->child(1)),
                   (TRect{c.formLeft + c.width - buttonWidth, c.formTop, buttonWidth, c.height}));
     }
-    // The text is drawn at the scaled height (for a substitute family, at the
-    // size that has the widths of the one the layout was made for).
+    // The text is drawn at the scaled height, 11 pixels at 96 per inch; for a
+    // substitute family, at the size that has the widths of the one the
+    // layout was made for (Liberation Sans at 10 pixels for MS Sans Serif
+    // at 11).
+    struct TTextSize {
+        int dpi, size, substituteSize;
+    };
+    const TTextSize sizes[] = {{96, 11, 10}, {120, 14, 13}, {144, 17, 15}, {192, 22, 20}};
+    const auto size = std::find_if(std::begin(sizes), std::end(sizes),
+                                   [dpi](const TTextSize& s) { return s.dpi == dpi; });
+    ASSERT_NE(size, std::end(sizes)) << "no text size written out for " << dpi << " dpi";
     auto* input = dynamic_cast<Fl_Input*>(static_cast<Fl_Group*>(FltkWidget(*form->ip1))->child(0));
     ASSERT_TRUE(input);
-    EXPECT_EQ(input->textsize(), FltkFontSize(form->ip1->Font));
+    const bool substitute = std::string(Fl::get_font(input->textfont())) != " MS Sans Serif";
+    EXPECT_EQ(input->textsize(), substitute ? size->substituteSize : size->size)
+        << Fl::get_font(input->textfont());
 }
 
 } // namespace

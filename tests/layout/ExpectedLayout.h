@@ -1,6 +1,8 @@
-// Where a window description puts each control on a screen of a given
-// density: the description's rectangles and font heights, scaled one by one
-// as the loader scales them. The layout tests of both builds compare the
+// Where the main window's description puts each control on a screen of a
+// given density, worked out apart from the layer: each length of the
+// description by the rule of the original platform's rounding (to the
+// nearest, halves away from zero), and for the window and a few controls
+// the numbers written out. The layout tests of both builds compare the
 // native windows with it.
 #pragma once
 
@@ -19,11 +21,11 @@ struct TExpectedControl {
 
 struct TExpectedLayout {
     int left = 0, top = 0, clientWidth = 0, clientHeight = 0;
+    int spinButtonWidth = 15; // a spin box's buttons, at its right edge
     std::vector<TExpectedControl> controls; // in the description's order
 };
 
-// A length at 96 pixels per inch at DPI, as the layer rounds it.
-int ExpectedLength(int length, int dpi);
-TExpectedLayout ExpectedLayout(const std::string& description, int dpi);
+// The main window at DPI.
+TExpectedLayout ExpectedLayout(int dpi);
 // The density the tests expect: NIMBREL_TEST_DPI, else 96.
 int ExpectedDensity();

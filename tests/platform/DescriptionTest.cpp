@@ -1,8 +1,10 @@
-// The loader's errors for classes, properties and handlers it does not know.
+// The loader's errors for classes, properties and handlers it does not know,
+// and the form at the screen's density.
 #include "FormDescription.h"
 #include "Forms.h"
 #include "Spin.h"
 #include "StdCtrls.h"
+#include "TestBackend.h"
 #include "WebLabel.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,11 @@ private:
     }
 };
 
-class LoaderTest : public testing::Test {};
+class LoaderTest : public testing::Test {
+protected:
+    void SetUp() override { Desktop().Clear(); }
+    void TearDown() override { Desktop().Clear(); }
+};
 
 TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
     const Broken cases[] = {
@@ -111,6 +117,110 @@ TEST_F(LoaderTest, BindsEachEventToTheNamedHandler) {
     }
     EXPECT_EQ(form.ran, (std::vector<std::string>{"OtherChanged a", "KeyDown a", "KeyPress a",
                                                   "Changed b", "OtherKeyDown b"}));
+}
+
+const char* const kScaledForm = R"(object F: TTestForm
+  Left = 360
+  Top = 239
+  ClientWidth = 361
+  ClientHeight = 202
+  Font.Height = -11
+  object box: TGroupBox
+    Width = 209
+    Height = 105
+    object spin: TSpinEdit
+      Left = 8
+      Top = 75
+      Width = 113
+      Height = 21
+      MaxLength = 10
+      MaxValue = 32
+      Increment = 3
+      TabOrder = 2
+    end
+  end
+end
+)";
+
+// Positions, sizes and font heights, the parent's font taken once; what is
+// not a length stays as the description gives it.
+TEST_F(LoaderTest, ScalesEveryLengthOnceToTheScreensDensity) {
+    struct Case {
+        int dpi;
+        int form[5]; // Left, Top, ClientWidth, ClientHeight, Font.Height
+        int box[2];  // Width, Height
+        int spin[5]; // Left, Top, Width, Height, Font.Height
+    };
+    const Case cases[] = {
+        {96, {360, 239, 361, 202, -11}, {209, 105}, {8, 75, 113, 21, -11}},
+        {120, {450, 299, 451, 253, -14}, {261, 131}, {10, 94, 141, 26, -14}},
+        {144, {540, 359, 542, 303, -17}, {314, 158}, {12, 113, 170, 32, -17}},
+        {192, {720, 478, 722, 404, -22}, {418, 210}, {16, 150, 226, 42, -22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        Desktop().density = c.dpi;
+        TTestForm form(Application, kScaledForm);
+        EXPECT_EQ(form.PixelsPerInch, c.dpi);
+        const int formLengths[] = {form.Left, form.Top, form.ClientWidth, form.ClientHeight,
+                                   form.Font.Height};
+        EXPECT_TRUE(std::equal(std::begin(formLengths), std::end(formLengths), c.form));
+        auto* box = dynamic_cast<TGroupBox*>(form.FindComponent("box"));
+        auto* spin = dynamic_cast<TSpinEdit*>(form.FindComponent("spin"));
+        ASSERT_TRUE(box && spin);
+        EXPECT_EQ(box->Width, c.box[0]);
+        EXPECT_EQ(box->Height, c.box[1]);
+        const int spinLengths[] = {spin->Left, spin->Top, spin->Width, spin->Height,
+                                   spin->Font.Height};
+        EXPECT_TRUE(std::equal(std::begin(spinLengths), std::end(spinLengths), c.spin));
+        EXPECT_EQ(spin->MaxLength, 10);
+        EXPECT_EQ(spin->MaxValue, 32);
+        EXPECT_EQ(spin->Increment, 3);
+        EXPECT_EQ(spin->TabOrder, 2);
+    }
+}
+
+TEST_F(LoaderTest, ALengthThatTheDensityTakesOutOfRangeIsRefusedWithItsLine) {
+    Desktop().density = 192;
+    const Broken cases[] = {
+        {"object F: TTestForm\n  object a: TEdit\n    Width = 2000000000\n  end\nend", 3,
+         "'Width' is out of range"},
+        // The parent's font, where the child takes it.
+        {"object F: TTestForm\n  Font.Height = -1500000000\n  object a: TLabel\n  end\nend", 2,
+         "'Font.Height' is out of range"},
+        {"object F: TTestForm\n  ClientHeight = 1073741824\nend", 2,
+         "'ClientHeight' is out of range"},
+    };
+    for (const Broken& c : cases) {
+        try {
+            TTestForm form(Application, c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const EDescriptionError& e) {
+            EXPECT_EQ(e.Line(), c.line) << c.text << "\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The window moved to a screen of another density.
+TEST_F(LoaderTest, ChangingTheDensityScalesAllOrNothing) {
+    TTestForm form(Application, kScaledForm);
+    auto* spin = dynamic_cast<TSpinEdit*>(form.FindComponent("spin"));
+    ASSERT_TRUE(spin);
+    EXPECT_TRUE(form.ChangeDensity(144));
+    EXPECT_EQ(form.PixelsPerInch, 144);
+    // The window keeps its place.
+    EXPECT_EQ(form.Left, 360);
+    EXPECT_EQ(form.ClientWidth, 542);
+    EXPECT_EQ(spin->Top, 113);
+    EXPECT_EQ(spin->Font.Height, -17);
+
+    spin->Width = 1700000000;
+    EXPECT_FALSE(form.ChangeDensity(192));
+    EXPECT_EQ(form.PixelsPerInch, 144);
+    EXPECT_EQ(form.ClientWidth, 542);
+    EXPECT_EQ(spin->Top, 113);
+    EXPECT_EQ(spin->Width, 1700000000);
 }
 
 } // namespace

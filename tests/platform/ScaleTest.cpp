@@ -1,5 +1,5 @@
-// The window's scale: the rounding of MulDiv, the density an Xft.dpi value
-// stands for, and which description properties the density scales.
+// The window's scale: the rounding of MulDiv, and the density an Xft.dpi
+// value stands for.
 #include "Scale.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +29,23 @@ TEST(MulDivRound, RoundsToTheNearestWithHalvesAwayFromZero) {
         EXPECT_EQ(MulDivRound(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
 }
 
-TEST(ScaledValue, IsNoneForWhatDoesNotFit) {
-    EXPECT_EQ(ScaledValue(361, 192), 722);
-    EXPECT_EQ(ScaledValue(-11, 120), -14);
-    EXPECT_EQ(ScaledValue(2147483647LL, 96), 2147483647);
-    EXPECT_EQ(ScaledValue(2147483647LL, 192), std::nullopt);
-    EXPECT_EQ(ScaledValue(2147483648LL, 96), std::nullopt);
-    EXPECT_EQ(ScaledValue(-2147483649LL, 96), std::nullopt);
+TEST(MulDivChecked, IsNoneForWhatDoesNotFitAndNeverAWrongMinusOne) {
+    EXPECT_EQ(MulDivChecked(361, 192, 96), 722);
+    EXPECT_EQ(MulDivChecked(-11, 120, 96), -14);
+    EXPECT_EQ(MulDivChecked(-1, 96, 96), -1);
+    EXPECT_EQ(MulDivChecked(INT_MAX, 96, 96), INT_MAX);
+    EXPECT_EQ(MulDivChecked(INT_MIN, 96, 96), INT_MIN);
+    EXPECT_EQ(MulDivChecked(INT_MAX, 192, 96), std::nullopt);
+    EXPECT_EQ(MulDivChecked(INT_MIN, 97, 96), std::nullopt);
+    EXPECT_EQ(MulDivChecked(5, 5, 0), std::nullopt);
 }
 
 TEST(DensityFromResource, TakesASaneNumberElse96) {
     const std::pair<const char*, int> cases[] = {
-        {"144", 144}, {"120.0", 120}, {"96.5", 97}, {" 192", 192}, {"192 ", 192}, {"48", 48},
-        {"480", 480}, {"47", 96},     {"481", 96},  {"0", 96},     {"-144", 96},  {"", 96},
-        {"high", 96}, {"144dpi", 96}, {"nan", 96},  {"inf", 96},   {"1e400", 96}, {"1.44e2", 144},
+        {"96", 96},    {"144", 144}, {"120.0", 120}, {"96.5", 97},    {" 192", 192},
+        {"192 ", 192}, {"48", 48},   {"480", 480},   {"47", 96},      {"481", 96},
+        {"0", 96},     {"-144", 96}, {"", 96},       {"high", 96},    {"144dpi", 96},
+        {"nan", 96},   {"inf", 96},  {"1e400", 96},  {"1.44e2", 144},
     };
     for (const auto& [value, density] : cases)
         EXPECT_EQ(DensityFromResource(value), density) << "'" << value << "'";
@@ -55,15 +58,6 @@ TEST(SaneDensity, TakesOnly48To480) {
     EXPECT_EQ(SaneDensity(480), 480);
     EXPECT_EQ(SaneDensity(481), 96);
     EXPECT_EQ(SaneDensity(0), 96);
-}
-
-TEST(IsScaledProperty, NamesThePositionsSizesAndFontHeight) {
-    for (const char* name :
-         {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight", "Font.Height"})
-        EXPECT_TRUE(IsScaledProperty(name)) << name;
-    for (const char* name : {"MaxLength", "MaxValue", "MinValue", "Increment", "Value", "TabOrder",
-                             "Font.Name", "Font.Color", "left"})
-        EXPECT_FALSE(IsScaledProperty(name)) << name;
 }
 
 } // namespace

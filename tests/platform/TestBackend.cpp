@@ -135,6 +135,7 @@ private:
 class TTestForm : public TNativeForm {
 public:
     void Loaded() override {}
+    int ScreenDensity() const override { return Desktop().density; }
     void Show() override { shown_ = true; }
     void Hide() override { shown_ = false; }
     bool Visible() const override { return shown_; }

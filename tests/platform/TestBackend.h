@@ -28,6 +28,8 @@ struct TTestDesktop {
     std::vector<TCursor> cursors;
     // The control whose native part has the keyboard.
     TControl* focus = nullptr;
+    // The screen's density, in dots per inch.
+    int density = 96;
 
     void Clear() { *this = TTestDesktop{}; }
 };

@@ -60,13 +60,13 @@ void CheckLayout(TForm1& form, int dpi) {
     const std::string at = " at " + std::to_string(dpi) + " dpi";
     Expect(form.PixelsPerInch == dpi,
            "the form's density is " + std::to_string(form.PixelsPerInch) + at);
-    const TExpectedLayout layout = ExpectedLayout(Form1Description, dpi);
+    const TExpectedLayout layout = ExpectedLayout(dpi);
     RECT client{};
     GetClientRect(Win32Window(form), &client);
     Expect(client.right == layout.clientWidth && client.bottom == layout.clientHeight,
            "client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
                at);
-    const int buttonWidth = ExpectedLength(15, dpi);
+    const int buttonWidth = layout.spinButtonWidth;
     for (const TExpectedControl& c : layout.controls) {
         TControl* control = dynamic_cast<TControl*>(form.FindComponent(c.name));
         if (!control) {
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     // Moved to a screen of another density: twice this one's, or from a
     // higher one back to 96.
     const int next = dpi == 96 ? 192 : 96;
-    const TExpectedLayout nextLayout = ExpectedLayout(Form1Description, next);
+    const TExpectedLayout nextLayout = ExpectedLayout(next);
     RECT suggested{0, 0, nextLayout.clientWidth, nextLayout.clientHeight};
     AdjustWindowRectEx(&suggested,
                        static_cast<DWORD>(GetWindowLongPtrW(Win32Window(*Form1), GWL_STYLE)), FALSE,
