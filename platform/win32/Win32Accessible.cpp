@@ -13,21 +13,42 @@
 
 namespace {
 
-void Annotate(IAccPropServices& services, const TControl& control) {
-    HWND window = Win32Window(control);
+// The system's annotation service, held while some window carries an
+// annotation (TWin32Native::annotated).
+IAccPropServices* services = nullptr;
+int annotatedWindows = 0;
+
+// The service goes once no window carries an annotation.
+void ReleaseServicesIfUnused() {
+    if (annotatedWindows > 0 || !services) return;
+    services->Release();
+    services = nullptr;
+}
+
+void Annotated(TWin32Native& native) {
+    if (native.annotated) return;
+    native.annotated = true;
+    ++annotatedWindows;
+}
+
+void Annotate(const TControl& control) {
+    auto& native = dynamic_cast<TWin32Native&>(*control.Native());
+    HWND window = native.window;
     switch (AccessibleRole(control)) {
     case TAccessibleRole::Entry:
     case TAccessibleRole::SpinButton:
-        services.SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                PROPID_ACC_NAME, Wide(AccessibleName(control)).c_str());
+        services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 PROPID_ACC_NAME, Wide(AccessibleName(control)).c_str());
+        Annotated(native);
         break;
     case TAccessibleRole::Link: {
         VARIANT role;
         VariantInit(&role);
         role.vt = VT_I4;
         role.lVal = ROLE_SYSTEM_LINK;
-        services.SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             PROPID_ACC_ROLE, role);
+        services->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                              PROPID_ACC_ROLE, role);
+        Annotated(native);
         break;
     }
     default:
@@ -35,7 +56,7 @@ void Annotate(IAccPropServices& services, const TControl& control) {
     }
     if (const auto* container = dynamic_cast<const TWinControl*>(&control))
         for (const TControl* child : container->Controls())
-            Annotate(services, *child);
+            Annotate(*child);
 }
 
 // Where annotations are not read (older systems, Wine), a field is named by
@@ -58,20 +79,22 @@ void AnnotateForScreenReaders(const TForm& form) {
     // COM stays initialised for the life of the thread.
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     (void)com;
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+    if (!services &&
+        FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+        services = nullptr;
         return;
-    Annotate(*services, form);
-    services->Release();
+    }
+    Annotate(form);
+    ReleaseServicesIfUnused();
 }
 
-void ClearScreenReaderAnnotations(HWND window) {
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
-        return;
+void ClearScreenReaderAnnotations(TWin32Native& native) {
+    if (!native.annotated) return;
     const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE};
-    services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
-    services->Release();
+    services->ClearHwndProps(native.window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props,
+                             2);
+    native.annotated = false;
+    --annotatedWindows;
+    ReleaseServicesIfUnused();
 }

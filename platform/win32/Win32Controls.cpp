@@ -6,7 +6,7 @@
 
 TWin32Native::~TWin32Native() {
     if (!window) return;
-    ClearScreenReaderAnnotations(window);
+    ClearScreenReaderAnnotations(*this);
     BindControl(window, nullptr);
     DestroyWindow(window);
 }

@@ -13,6 +13,8 @@ public:
     TWin32Native& operator=(const TWin32Native&) = delete;
     virtual ~TWin32Native();
     HWND window = nullptr;
+    // Whether screen readers were told something of the window.
+    bool annotated = false;
 };
 
 // Makes a child window of the system class CLS inside the parent's window,
@@ -25,8 +27,9 @@ void PlaceWindow(HWND window, const TControl& control);
 void SubclassLink(HWND window);
 class TForm;
 // Names the form's fields and marks its links for screen readers; once its
-// controls are all made. The window's annotations go before the window.
+// controls are all made. A window's annotations go before the window:
+// ClearScreenReaderAnnotations, which does nothing for one that has none.
 void AnnotateForScreenReaders(const TForm& form);
-void ClearScreenReaderAnnotations(HWND window);
+void ClearScreenReaderAnnotations(TWin32Native& native);
 // The window of a control.
 HWND Win32Window(const TControl& control);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kDescription = R"(object F: TEventForm
+constexpr char kDescription[] = R"(object F: TEventForm
   ClientWidth = 300
   ClientHeight = 200
   object GroupB: TGroupBox
@@ -65,13 +65,7 @@ const char* const kDescription = R"(object F: TEventForm
 end
 )";
 
-class TEventForm : public TRecordingForm {
-public:
-    explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
-        LoadFromDescription(kDescription);
-    }
-    const char* ClassName() const override { return "TEventForm"; }
-};
+using TEditForm = TEventForm<kDescription>;
 
 class EditTest : public GuiTest {
 protected:
@@ -80,7 +74,7 @@ protected:
         Application->CreateForm(form);
         ShowForm(form);
     }
-    TEventForm* form = nullptr;
+    TEditForm* form = nullptr;
 };
 
 TEST_F(EditTest, CodeRaisesAChangeOnlyWhenTheTextDiffers) {

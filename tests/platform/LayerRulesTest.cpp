@@ -159,7 +159,7 @@ TEST_F(Form1LayerTest, ALinkOpensOnlyWhenReleasedOverItAfterAPressOnIt) {
 
 // A form of the tests' own: nested groups in tab order, handlers that note
 // what they see, and an edit with a length limit.
-const char* const kEventForm = R"(object F: TEventForm
+constexpr char kEventForm[] = R"(object F: TEventForm
   object GroupB: TGroupBox
     TabOrder = 1
     object e3: TEdit
@@ -188,15 +188,9 @@ const char* const kEventForm = R"(object F: TEventForm
 end
 )";
 
-class TEventForm : public TRecordingForm {
-public:
-    explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
-        LoadFromDescription(kEventForm);
-    }
-    const char* ClassName() const override { return "TEventForm"; }
-};
+using TLayerEventForm = TEventForm<kEventForm>;
 
-class EventFormTest : public LayerTest<TEventForm> {
+class EventFormTest : public LayerTest<TLayerEventForm> {
 protected:
     TEdit& Edit(const char* name) { return *dynamic_cast<TEdit*>(form->FindComponent(name)); }
 };

@@ -1,6 +1,7 @@
-// A form for the layer's tests (a test's own class loads its description),
-// whose handlers note what they see: Changed, KeyDown (which consumes consumeKey)
-// and KeyPress (which refuses refuseChar and turns 'a' into 'b').
+// A form for the layer's tests, whose handlers note what they see: Changed,
+// KeyDown (which consumes consumeKey) and KeyPress (which refuses refuseChar
+// and turns 'a' into 'b'). TEventForm<description> is one of class
+// TEventForm built from a test's own description.
 #pragma once
 
 #include "Forms.h"
@@ -44,4 +45,12 @@ public:
     std::vector<std::string> seen;
     WORD consumeKey = 0;
     char refuseChar = 0;
+};
+
+template <const char* description> class TEventForm : public TRecordingForm {
+public:
+    explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
+        LoadFromDescription(description);
+    }
+    const char* ClassName() const override { return "TEventForm"; }
 };
