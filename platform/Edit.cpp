@@ -107,14 +107,8 @@ void TEdit::Undo() {
     const std::string target = *undo_;
     if (MaxLength > 0 && Utf8Length(target) > static_cast<std::size_t>(MaxLength)) return;
     // What the undo brings back, between the parts that stay.
-    const std::string now = Text();
-    std::size_t head = 0, tail = 0;
-    while (head < now.size() && head < target.size() && now[head] == target[head])
-        ++head;
-    while (tail < now.size() - head && tail < target.size() - head &&
-           now[now.size() - 1 - tail] == target[target.size() - 1 - tail])
-        ++tail;
-    if (!PassesKeyFilter(MakeValidUtf8(target.substr(head, target.size() - head - tail)))) return;
+    const TChangedStretch back = ChangedStretch(Text(), target);
+    if (!PassesKeyFilter(target.substr(back.start, back.inserted))) return;
     runOpen_ = false;
     NativeEdit().SetText(target);
     NativeEdit().Select(static_cast<int>(target.size()), static_cast<int>(target.size()));

@@ -72,6 +72,26 @@ std::string CleanPastedText(const std::string& raw) {
     return MakeValidUtf8(raw.substr(0, raw.find_first_of(std::string("\0\r\n", 3))));
 }
 
+TChangedStretch ChangedStretch(const std::string& was, const std::string& now) {
+    const auto continues = [](const std::string& text, std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    std::size_t head = 0;
+    while (head < was.size() && head < now.size() && was[head] == now[head])
+        ++head;
+    // The common start ends where a character of both starts.
+    while (head > 0 && (continues(was, head) || continues(now, head)))
+        --head;
+    std::size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    // The common end starts with a character (the same byte in both).
+    while (tail > 0 && continues(now, now.size() - tail))
+        --tail;
+    return {head, was.size() - head - tail, now.size() - head - tail};
+}
+
 bool IsTypedText(const std::string& utf8) {
     if (utf8.empty()) return false;
     const auto b = static_cast<unsigned char>(utf8[0]);

@@ -1,5 +1,5 @@
-// Text rules of the edits: UTF-8 lengths and cuts, pasted text, and the
-// 8-bit character codes of the key-press event.
+// Text rules of the edits: UTF-8 lengths and cuts, pasted text, what a
+// change changed, and the 8-bit character codes of the key-press event.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,14 @@ std::string Utf8Prefix(const std::string& text, std::size_t count);
 // Pasted text for a single-line edit: up to the first line break or NUL,
 // made valid UTF-8.
 std::string CleanPastedText(const std::string& raw);
+// What changed from WAS to NOW: the stretch between the start and the end
+// the two have in common. From byte START, REMOVED bytes of WAS became
+// INSERTED bytes of NOW; both stretches are whole characters.
+struct TChangedStretch {
+    std::size_t start = 0, removed = 0, inserted = 0;
+    bool operator==(const TChangedStretch&) const = default;
+};
+TChangedStretch ChangedStretch(const std::string& was, const std::string& now);
 // Whether a key's text is a character to type (not empty, not a control).
 bool IsTypedText(const std::string& utf8);
 // The 8-bit code of the first character: its own code up to 255, else '?'.

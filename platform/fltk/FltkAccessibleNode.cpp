@@ -1,5 +1,6 @@
 // The GObject types behind the accessible nodes, and their ATK interfaces.
 #include "FltkAccessibleNode.h"
+#include "EditText.h"
 
 #include <FL/Fl.H>
 
@@ -360,22 +361,10 @@ void TAccessibleNode::ReportTextChanges() {
     const std::string now = Text();
     if (now != reportedText_) {
         const std::string& was = reportedText_;
-        // The changed stretch: what is left between the common start and end.
-        std::size_t head = 0;
-        while (head < was.size() && head < now.size() && was[head] == now[head])
-            ++head;
-        std::size_t tail = 0;
-        while (tail < was.size() - head && tail < now.size() - head &&
-               was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
-            ++tail;
-        // Whole characters only.
-        while (head > 0 && (static_cast<unsigned char>(now[head]) & 0xC0) == 0x80)
-            --head;
-        while (tail > 0 && (static_cast<unsigned char>(now[now.size() - tail]) & 0xC0) == 0x80)
-            --tail;
-        const std::string removed = was.substr(head, was.size() - head - tail);
-        const std::string inserted = now.substr(head, now.size() - head - tail);
-        const gint at = CharOffset(was, static_cast<int>(head));
+        const TChangedStretch changed = ChangedStretch(was, now);
+        const std::string removed = was.substr(changed.start, changed.removed);
+        const std::string inserted = now.substr(changed.start, changed.inserted);
+        const gint at = CharOffset(was, static_cast<int>(changed.start));
         if (!removed.empty())
             g_signal_emit_by_name(atk_, "text-remove", at,
                                   static_cast<gint>(g_utf8_strlen(removed.c_str(), -1)),

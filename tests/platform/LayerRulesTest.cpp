@@ -313,6 +313,14 @@ TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheKeyFilterRefuses) {
     EXPECT_EQ(e1.Text(), "");
     Key('Z', ctrl);
     EXPECT_EQ(e1.Text(), "");
+    // What comes back is whole characters: after U+00E8, U+00E9 (whose first
+    // bytes are alike) is not a stray byte, which the filter would see as '?'.
+    form->refuseChar = '?';
+    Paste("\xC3\xA9");
+    e1.SelectAll();
+    Paste("\xC3\xA8");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "\xC3\xA9");
 }
 
 } // namespace

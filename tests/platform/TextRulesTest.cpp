@@ -1,5 +1,5 @@
 // The layer's text rules: the error box's full stop, and
-// how edits count, cut and clean text.
+// how edits count, cut and clean text and find what a change changed.
 #include "EditText.h"
 #include "ErrorReport.h"
 
@@ -43,6 +43,47 @@ TEST(Utf8Prefix, CountsCharactersAndNeverSplitsOne) {
     EXPECT_EQ(Utf8Prefix(text, 2), "a\xC3\xA9");
     EXPECT_EQ(Utf8Prefix(text, 3), "a\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf8Prefix(text, 9), text);
+}
+
+TEST(ChangedStretch, IsWhatLiesBetweenTheCommonStartAndEndInWholeCharacters) {
+    struct Case {
+        std::string was, now;
+        TChangedStretch changed;
+    };
+    const Case cases[] = {
+        {"", "", {0, 0, 0}},
+        {"abc", "abc", {3, 0, 0}},
+        {"", "12", {0, 0, 2}},
+        {"12", "", {0, 2, 0}},
+        {"192", "1920", {3, 0, 1}}, // typed at the end
+        {"3221225472", "3232235520", {2, 8, 8}},
+        {"aXb", "ab", {1, 1, 0}}, // removed in the middle
+        {"aa", "aaa", {2, 0, 1}}, // a repeat: the start comes first
+        // U+00E9 and U+00E8 share their first byte: the start stops before it.
+        {"\xC3\xA9", "\xC3\xA8", {0, 2, 2}},
+        {"1\xC3\xA9", "1\xC3\xA8", {1, 2, 2}},
+        // U+00E9 and U+0129 share their last byte: the end starts after it.
+        {"\xC3\xA9", "\xC4\xA9", {0, 2, 2}},
+        {"\xC3\xA9"
+         "2",
+         "\xC4\xA9"
+         "2",
+         {0, 2, 2}},
+        // A four-byte character against one that shares three of its bytes.
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", {0, 4, 4}},
+        {"a\xE2\x82\xAC", "a", {1, 3, 0}},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC\xE2\x82\xAC", {3, 0, 3}},
+    };
+    for (const auto& [was, now, changed] : cases) {
+        const TChangedStretch found = ChangedStretch(was, now);
+        EXPECT_EQ(found, changed) << was << " -> " << now << ": " << found.start << ", "
+                                  << found.removed << ", " << found.inserted;
+        // What is left of both is valid text.
+        EXPECT_EQ(MakeValidUtf8(was.substr(found.start, found.removed)),
+                  was.substr(found.start, found.removed));
+        EXPECT_EQ(MakeValidUtf8(now.substr(found.start, found.inserted)),
+                  now.substr(found.start, found.inserted));
+    }
 }
 
 TEST(CleanPastedText, KeepsTheFirstLineUpToANul) {
