@@ -10,6 +10,8 @@
 // The programs are started alternately, the first one against the others;
 // prints the fastest and the median of each figure and the ratios of the
 // first program against each of the others. The goal is set by the caller.
+// Settings NAME=VALUE before a program are put in its environment only (as
+// with env), so that one program can be measured against itself.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -33,6 +35,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSettleMs = 200;
 // A start that shows nothing in this time is a failed start.
 constexpr int kGiveUpMs = 5000;
+
+// A program to start, with what its environment gets beside the bench's.
+struct Program {
+    std::vector<const char*> settings;
+    const char* path = nullptr;
+    std::string label;
+};
 
 struct Sample {
     double mapMs = -1;
@@ -85,13 +94,15 @@ public:
     }
     bool Usable() const { return damage_ != 0; }
 
-    Sample Run(const char* program) {
+    Sample Run(const Program& program) {
         XSync(display_, True);
         Sample sample;
         const auto start = Clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
-            execl(program, program, static_cast<char*>(nullptr));
+            for (const char* setting : program.settings)
+                putenv(const_cast<char*>(setting));
+            execl(program.path, program.path, static_cast<char*>(nullptr));
             _exit(127);
         }
         Window shown = 0;
@@ -144,6 +155,26 @@ std::string BaseName(const char* path) {
     return slash ? slash + 1 : path;
 }
 
+// The programs of the command line: each path with the settings before it.
+std::vector<Program> ProgramsOf(int argc, char** argv, int first) {
+    std::vector<Program> programs;
+    Program next;
+    for (int i = first; i < argc; ++i) {
+        const char* slash = std::strrchr(argv[i], '/');
+        if (std::strchr(argv[i], '=') && !slash) {
+            next.settings.push_back(argv[i]);
+            next.label += std::string(argv[i]) + " ";
+            continue;
+        }
+        next.path = argv[i];
+        next.label += BaseName(argv[i]);
+        programs.push_back(std::move(next));
+        next = Program();
+    }
+    if (!next.settings.empty()) programs.clear();
+    return programs;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -153,9 +184,11 @@ int main(int argc, char** argv) {
         runs = std::atoi(argv[2]);
         first = 3;
     }
-    const int programs = argc - first;
-    if (programs < 2 || runs < 1) {
-        std::fprintf(stderr, "usage: %s [-n RUNS] PROGRAM BASELINE...\n", argv[0]);
+    const std::vector<Program> programs = ProgramsOf(argc, argv, first);
+    if (programs.size() < 2 || runs < 1) {
+        std::fprintf(stderr,
+                     "usage: %s [-n RUNS] [NAME=VALUE...] PROGRAM [NAME=VALUE...] BASELINE...\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -168,32 +201,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 1;
     }
-    std::vector<Figures> figures(static_cast<std::size_t>(programs));
+    std::vector<Figures> figures(programs.size());
     for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < programs; ++k) {
-            const Sample s = bench.Run(argv[first + k]);
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const Sample s = bench.Run(programs[k]);
             if (s.mapMs < 0 || s.frameMs < 0 || s.pssKb < 0) {
-                std::fprintf(stderr, "%s showed no window\n", argv[first + k]);
+                std::fprintf(stderr, "%s showed no window\n", programs[k].label.c_str());
                 return 1;
             }
-            Figures& f = figures[static_cast<std::size_t>(k)];
+            Figures& f = figures[k];
             f.map.push_back(s.mapMs);
             f.frame.push_back(s.frameMs);
             f.pss.push_back(static_cast<double>(s.pssKb) / 1024);
         }
+    int width = 16;
+    for (const Program& program : programs)
+        width = std::max(width, static_cast<int>(program.label.size()));
     std::printf("%d alternated starts each; from the fork, in ms: fastest / median\n", runs);
-    std::printf("%-16s %15s %15s %10s\n", "", "map", "first frame", "PSS MiB");
-    for (int k = 0; k < programs; ++k) {
-        const Figures& f = figures[static_cast<std::size_t>(k)];
-        std::printf("%-16s %6.1f / %6.1f %6.1f / %6.1f %10.2f\n", BaseName(argv[first + k]).c_str(),
+    std::printf("%-*s %15s %15s %10s\n", width, "", "map", "first frame", "PSS MiB");
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const Figures& f = figures[k];
+        std::printf("%-*s %6.1f / %6.1f %6.1f / %6.1f %10.2f\n", width, programs[k].label.c_str(),
                     Fastest(f.map), Median(f.map), Fastest(f.frame), Median(f.frame),
                     Median(f.pss));
     }
     const Figures& p = figures[0];
-    for (int k = 1; k < programs; ++k) {
-        const Figures& b = figures[static_cast<std::size_t>(k)];
+    for (std::size_t k = 1; k < programs.size(); ++k) {
+        const Figures& b = figures[k];
         std::printf("ratio %s / %s: map %.2f / %.2f, first frame %.2f / %.2f, PSS %.2f\n",
-                    BaseName(argv[first]).c_str(), BaseName(argv[first + k]).c_str(),
+                    programs[0].label.c_str(), programs[k].label.c_str(),
                     Fastest(p.map) / Fastest(b.map), Median(p.map) / Median(b.map),
                     Fastest(p.frame) / Fastest(b.frame), Median(p.frame) / Median(b.frame),
                     Median(p.pss) / Median(b.pss));

@@ -1,11 +1,15 @@
 // When and from where the accessibility module is loaded: only when the
-// desktop offers an accessibility bus, and only from where the running
-// program is (beside it in the build tree, or in its library folder once
-// installed). Without a bus nothing of ATK, GLib or D-Bus is loaded; without
-// the module the program says so in one line and runs as without a bus.
+// desktop offers an accessibility bus, only after the window's first frame,
+// and only from where the running program is (beside it in the build tree,
+// or in its library folder once installed). Without a bus nothing of ATK,
+// GLib or D-Bus is loaded; without the module the program says so in one
+// line and runs as without a bus.
 #include "FltkAccessibilityModule.h"
 #include "FltkAccessible.h"
+#include "FltkNative.h"
+#include "Forms.h"
 
+#include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <climits>
@@ -22,6 +26,12 @@ namespace {
 
 // The module while the window is on the bus.
 TAccessibilityModule* onBus = nullptr;
+// The main form until its window has drawn its first frame.
+TForm* awaitingFrame = nullptr;
+
+// The error box that is open, if one is: told to the tree when it starts
+// while the box is open.
+const TAccessibleAlert* openAlert = nullptr;
 
 // Whether a desktop offers an accessibility bus, without asking it: an
 // address in the environment, a session bus, or the bus's address on the
@@ -88,17 +98,40 @@ TAccessibilityModule* LoadModule() {
     return Unavailable(NIMBREL_ACCESSIBILITY_MODULE " is not installed");
 }
 
-} // namespace
-
 void StartAccessibility(TForm& mainForm) {
     if (onBus || !AccessibilityBusOffered()) return;
     static TAccessibilityModule* const module = LoadModule();
     if (!module || !module->Start(mainForm)) return;
     onBus = module;
     AccessibilityListener = onBus;
+    if (openAlert) openAlert->Announce();
+}
+
+// Once FLTK's loop is idle after the first frame. FLTK 1.3 heeds an idle
+// callback that is added while it draws, and goes on to it before it waits;
+// a timeout added then would wait for the next event.
+void StartWhenIdle(void* form) {
+    Fl::remove_idle(StartWhenIdle, form);
+    StartAccessibility(*static_cast<TForm*>(form));
+}
+
+} // namespace
+
+void StartAccessibilityAfterFirstFrame(TForm& mainForm) {
+    if (onBus || awaitingFrame) return;
+    awaitingFrame = &mainForm;
+    // A window that has drawn already draws once more (one that was just
+    // shown has everything left to draw anyway).
+    if (Fl_Widget* window = FltkWidget(mainForm)) window->redraw();
+}
+
+void FormWindowDrawn(const TForm& form) {
+    if (&form != awaitingFrame) return;
+    Fl::add_idle(StartWhenIdle, std::exchange(awaitingFrame, nullptr));
 }
 
 void StopAccessibility() {
+    if (awaitingFrame) Fl::remove_idle(StartWhenIdle, std::exchange(awaitingFrame, nullptr));
     if (!onBus) return;
     AccessibilityListener = nullptr;
     std::exchange(onBus, nullptr)->Stop();
@@ -106,10 +139,16 @@ void StopAccessibility() {
 
 TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,
                                    const std::string& text, Fl_Button& ok)
-    : shown_(onBus != nullptr) {
-    if (shown_) onBus->AlertShown(box, caption, text, ok);
+    : box_(box), caption_(caption), text_(text), ok_(ok), outer_(openAlert) {
+    openAlert = this;
+    if (onBus) Announce();
 }
 
 TAccessibleAlert::~TAccessibleAlert() {
-    if (shown_ && onBus) onBus->AlertClosed();
+    openAlert = outer_;
+    if (onBus) onBus->AlertClosed();
+}
+
+void TAccessibleAlert::Announce() const {
+    onBus->AlertShown(box_, caption_, text_, ok_);
 }

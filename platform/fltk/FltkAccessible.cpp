@@ -393,8 +393,6 @@ public:
 
 bool TAtkAccessibility::Start(TForm& mainForm) {
     if (tree) return true;
-    // The window is on its way to the screen before the bus is asked.
-    XFlush(fl_display);
     tree = std::make_unique<TTree>();
     tree->form = &mainForm;
     tree->root = std::make_unique<TRootNode>();

@@ -9,8 +9,13 @@ class TForm;
 class Fl_Window;
 class Fl_Button;
 
-// Puts the shown main form on the bus, if there is one.
-void StartAccessibility(TForm& mainForm);
+// Puts the shown main form on the bus, if there is one, once its window
+// has drawn its first frame: loading the module and joining the bus take a
+// while, which the first frame does not wait for. From then on the tree
+// tells what is there then (the texts, the focus, an open error box).
+void StartAccessibilityAfterFirstFrame(TForm& mainForm);
+// The form's window has drawn (the window tells each time it draws).
+void FormWindowDrawn(const TForm& form);
 // Takes the program off the bus; before the form goes.
 void StopAccessibility();
 
@@ -24,6 +29,13 @@ public:
     TAccessibleAlert(const TAccessibleAlert&) = delete;
     TAccessibleAlert& operator=(const TAccessibleAlert&) = delete;
 
+    // Tells the bus the box is open (when the window joins the bus then, too).
+    void Announce() const;
+
 private:
-    bool shown_;
+    Fl_Window& box_;
+    const std::string& caption_;
+    const std::string& text_;
+    Fl_Button& ok_;
+    const TAccessibleAlert* outer_;
 };

@@ -1,4 +1,5 @@
 // The form's native window.
+#include "FltkAccessible.h"
 #include "FltkDisplay.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
@@ -70,6 +71,11 @@ public:
             break;
         }
         return Fl_Double_Window::handle(event);
+    }
+
+    void draw() override {
+        Fl_Double_Window::draw();
+        FormWindowDrawn(form_);
     }
 
     void Loaded() override {

@@ -80,6 +80,8 @@ void ServeGlibMainContext() {
     if (serving) return;
     serving = true;
     Fl::add_check(Iterate);
+    // At once, too: FLTK may be about to wait, for X alone.
+    Iterate(nullptr);
 }
 
 void StopServingGlibMainContext() {

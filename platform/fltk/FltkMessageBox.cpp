@@ -135,7 +135,7 @@ void NativeInitialize() {
 }
 
 void NativeLoopBegins(TForm& main) {
-    StartAccessibility(main);
+    StartAccessibilityAfterFirstFrame(main);
 }
 
 void NativeLoopEnds() {
