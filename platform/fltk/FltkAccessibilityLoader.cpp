@@ -91,8 +91,12 @@ TAccessibilityModule* LoadModule() {
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) return Unavailable(dlerror());
         using Entry = TAccessibilityModule* (*)();
-        const auto entry = reinterpret_cast<Entry>(dlsym(handle, NIMBREL_ACCESSIBILITY_ENTRY));
-        if (!entry) return Unavailable(dlerror());
+        const auto entry = reinterpret_cast<Entry>(dlsym(handle, NIMBREL_ACCESSIBILITY_ENTRY_NAME));
+        if (!entry) {
+            // Its classes need not be this program's: it is not used.
+            dlclose(handle);
+            return Unavailable((path + " is from another build of the program").c_str());
+        }
         return entry();
     }
     return Unavailable(NIMBREL_ACCESSIBILITY_MODULE " is not installed");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Accessibility.h"
+#include "BuildIdentity.h"
 
 #include <string>
 
@@ -30,6 +31,12 @@ protected:
     ~TAccessibilityModule() = default;
 };
 
-// The module's one entry point, looked up by this name.
-#define NIMBREL_ACCESSIBILITY_ENTRY "NimbrelAccessibilityModule"
-extern "C" TAccessibilityModule* NimbrelAccessibilityModule();
+// The module's one entry point, looked up by this name, which carries the
+// build's identity: a module from another build has no entry by this name.
+#define NIMBREL_ENTRY_NAME_(identity) NimbrelAccessibilityModule_##identity
+#define NIMBREL_ENTRY_NAME(identity) NIMBREL_ENTRY_NAME_(identity)
+#define NIMBREL_ACCESSIBILITY_ENTRY NIMBREL_ENTRY_NAME(NIMBREL_BUILD_IDENTITY)
+#define NIMBREL_QUOTE_(name) #name
+#define NIMBREL_QUOTE(name) NIMBREL_QUOTE_(name)
+#define NIMBREL_ACCESSIBILITY_ENTRY_NAME NIMBREL_QUOTE(NIMBREL_ACCESSIBILITY_ENTRY)
+extern "C" TAccessibilityModule* NIMBREL_ACCESSIBILITY_ENTRY();

@@ -469,7 +469,7 @@ void TAtkAccessibility::AlertClosed() {
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) TAccessibilityModule*
-NimbrelAccessibilityModule() {
+NIMBREL_ACCESSIBILITY_ENTRY() {
     static TAtkAccessibility module;
     return &module;
 }

@@ -2,12 +2,14 @@
 # End to end through the desktop's accessibility bus (AT-SPI), on a private
 # Xvfb and a private D-Bus session. First without a bus, and with a session
 # bus that offers no accessibility bus: the program starts and says nothing.
-# Then without its accessibility module, which it must then do without. Then
-# screen_reader.py reads and drives the window as a screen reader does.
-# Usage: accessibility.sh NIMBREL CLOSE_WINDOW
+# Then without its accessibility module, or with one that does not load or
+# is of another build, which it must then do without. Then screen_reader.py
+# reads and drives the window as a screen reader does.
+# Usage: accessibility.sh NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE
 set -euo pipefail
-NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW}
+NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE}
 CLOSE_WINDOW=${2:?}
+OTHER_BUILD_MODULE=${3:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR
@@ -16,31 +18,58 @@ work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 failures=0
 
+# The module comes after the window's first frame: what it says, and
+# whether it is there, are waited for (boundedly) before the window is closed.
+ours() { grep -v '^dbus-daemon\[' "$work/stderr" 2>/dev/null; }
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+module_loaded() { # PID: the module is in PID's process or in one under it
+    local p
+    for p in "$1" $(descendants "$1"); do
+        grep -q 'nimbrel-accessibility\.so' "/proc/$p/maps" 2>/dev/null && return 0
+    done
+    return 1
+}
+
 # starts_saying WHAT SAYS [LAUNCHER...]: the window appears, and closing it
 # ends the program with status 0; its stderr is one line that matches the
-# pattern SAYS, or nothing if SAYS is empty. The program is $program.
+# pattern SAYS, or nothing if SAYS is empty. The program is $program; with
+# $loads set, it must have loaded its module before the window is closed.
 program=$NIMBREL
+loads=
 starts_saying() {
-    local what=$1 says=$2 window status=0 told=ok
+    local what=$1 says=$2 window status=0 told=ok module=
     shift 2
     "$@" "$program" 2>"$work/stderr" &
     local pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1 || true)
+    for _ in $(seq 1 50); do
+        if [ -n "$says" ]; then ours >/dev/null && break; fi
+        if [ -n "$loads" ]; then module_loaded "$pid" && break; fi
+        [ -z "$says$loads" ] && break
+        sleep 0.1
+    done
+    if [ -n "$loads" ]; then module_loaded "$pid" && module=loaded || module="not loaded"; fi
     [ -n "$window" ] && "$CLOSE_WINDOW" "$window"
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
     wait "$pid" || status=$?
     # The session bus's own notes are not the program's.
-    grep -v '^dbus-daemon\[' "$work/stderr" >"$work/ours" || true
+    ours >"$work/ours" || true
     if [ -z "$says" ]; then
         [ -s "$work/ours" ] && told=
     else
         [ "$(wc -l <"$work/ours")" -eq 1 ] && grep -q -- "$says" "$work/ours" || told=
     fi
-    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ -n "$told" ]; then
+    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ -n "$told" ] && [ "$module" != "not loaded" ]; then
         echo "ok: $what"
     else
-        echo "FAIL: $what (window '${window}', status $status, stderr:)"
+        echo "FAIL: $what (window '${window}', status $status${module:+, module $module}, stderr:)"
         cat "$work/ours"
         failures=$((failures + 1))
     fi
@@ -63,8 +92,10 @@ cat >"$work/session.conf" <<'CONF'
   </policy>
 </busconfig>
 CONF
-starts_quietly "with a session bus that has no accessibility bus, too" \
+loads=1
+starts_quietly "with a session bus that has no accessibility bus, too (the module loaded)" \
     timeout 30 dbus-run-session --config-file="$work/session.conf" --
+loads=
 
 # Everything of the accessibility bus is in the module, loaded only when a
 # bus is offered: the program itself links none of it. Without its module,
@@ -84,6 +115,10 @@ starts_saying "without its module, one line says so" \
 : >"$work/alone/nimbrel-accessibility.so"
 starts_saying "with a module that does not load, one line says why" \
     '^nimbrel: screen readers cannot read the window: .*nimbrel-accessibility.so: ' \
+    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+cp "$OTHER_BUILD_MODULE" "$work/alone/nimbrel-accessibility.so"
+starts_saying "with a module of another build, one line says so" \
+    '^nimbrel: screen readers cannot read the window: .*/nimbrel-accessibility.so is from another build of the program$' \
     timeout 30 dbus-run-session --config-file="$work/session.conf" --
 program=$NIMBREL
 
