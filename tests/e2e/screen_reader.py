@@ -4,11 +4,14 @@ screen reader does (pyatspi), types into it with real X input (xdotool), and
 uses a link and the error box through their actions.
 Usage: screen_reader.py NIMBREL CLOSE_WINDOW, inside a D-Bus session that
 offers the accessibility bus, on the X server in DISPLAY."""
+import atexit
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 import pyatspi
 from gi.repository import GLib
@@ -77,6 +80,34 @@ errors = tempfile.TemporaryFile()
 program = subprocess.Popen([NIMBREL], env=environment, stderr=errors)
 
 
+def clean_up():
+    """However the test ends, the program does not outlive it."""
+    if program.poll() is None:
+        program.kill()
+        program.wait()
+    shutil.rmtree(opener, ignore_errors=True)
+
+
+atexit.register(clean_up)
+
+
+def give_up(why):
+    """A failure after which nothing more can be checked."""
+    print("FAIL:", why)
+    print("%d passed, %d failed" % (checks - failures, failures + 1))
+    sys.exit(1)
+
+
+def on_error(kind, value, trace):
+    """What was not foreseen fails too, with where it happened."""
+    print("FAIL: %s" % "".join(traceback.format_exception_only(kind, value)).strip())
+    traceback.print_tb(trace)
+    print("%d passed, %d failed" % (checks - failures, failures + 1))
+
+
+sys.excepthook = on_error
+
+
 def find_app():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Nimbrel":
@@ -86,11 +117,12 @@ def find_app():
 
 app = wait_for(find_app)
 if app is None:
-    print("FAIL: Nimbrel is not on the accessibility bus")
-    program.kill()
-    sys.exit(1)
-window = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
-                         "--name", "^ Nimbrel$"], capture_output=True, text=True).stdout.split()[0]
+    give_up("Nimbrel is not on the accessibility bus")
+shown = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+                        "--name", "^ Nimbrel$"], capture_output=True, text=True).stdout.split()
+if not shown:
+    give_up("Nimbrel's window is not shown")
+window = shown[0]
 xdotool("windowfocus", "--sync", window)
 frame = app[0]
 
@@ -197,15 +229,17 @@ expect_eq("the result is focused", "focused" in states(special_ip), True)
 
 # A link, through its one action.
 link = by_name(about, "link", "The Nimbrel project, 2026")
-action = link.queryAction()
-expect_eq("a link has one action, click", [action.getName(i) for i in range(action.nActions)],
-          ["click"])
-action.doAction(0)
-opened = os.path.join(opener, "opened")
-wait_for(lambda: os.path.exists(opened) and os.path.getsize(opened) > 0)
-pump(0.5)
-with open(opened) if os.path.exists(opened) else open(os.devnull) as f:
-    expect_eq("its click opens its address once", f.read(), "https://nimbrel.example.org/\n")
+expect_eq("the project's link is there, once", link is not None, True)
+if link is not None:
+    action = link.queryAction()
+    expect_eq("a link has one action, click",
+              [action.getName(i) for i in range(action.nActions)], ["click"])
+    action.doAction(0)
+    opened = os.path.join(opener, "opened")
+    wait_for(lambda: os.path.exists(opened) and os.path.getsize(opened) > 0)
+    pump(0.5)
+    with open(opened) if os.path.exists(opened) else open(os.devnull) as f:
+        expect_eq("its click opens its address once", f.read(), "https://nimbrel.example.org/\n")
 
 # The error box: Enter goes back to the first octet; a lone "-" is no number.
 xdotool("key", "Return")
@@ -241,6 +275,5 @@ except subprocess.TimeoutExpired:
 expect_eq("closing the window ends the program cleanly", status, 0)
 errors.seek(0)
 expect_eq("it reports nothing on stderr", errors.read().decode(), "")
-subprocess.run(["rm", "-rf", opener])
 print("%d passed, %d failed" % (checks - failures, failures))
 sys.exit(1 if failures else 0)
