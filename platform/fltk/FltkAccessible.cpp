@@ -54,38 +54,29 @@ const Fl_Input* InputOf(const TEdit& edit) {
     return nullptr;
 }
 
-unsigned InterfacesOf(TAccessibleRole role) {
-    switch (role) {
-    case TAccessibleRole::Frame:
-        return TAccessibleNode::WithWindow;
-    case TAccessibleRole::Label:
-    case TAccessibleRole::Entry:
-        return TAccessibleNode::WithText;
-    case TAccessibleRole::Link:
-        return TAccessibleNode::WithText | TAccessibleNode::WithAction;
-    case TAccessibleRole::SpinButton:
-        return TAccessibleNode::WithText | TAccessibleNode::WithValue;
-    default:
-        return TAccessibleNode::Plain;
-    }
-}
+// What ATK calls each role, and the interfaces its objects have.
+struct TAtkKind {
+    AtkRole role;
+    unsigned interfaces;
+};
 
-AtkRole AtkRoleOf(TAccessibleRole role) {
+TAtkKind AtkKindOf(TAccessibleRole role) {
+    using N = TAccessibleNode;
     switch (role) {
     case TAccessibleRole::Frame:
-        return ATK_ROLE_FRAME;
+        return {ATK_ROLE_FRAME, N::WithWindow};
     case TAccessibleRole::Panel:
-        return ATK_ROLE_PANEL;
+        return {ATK_ROLE_PANEL, N::Plain};
     case TAccessibleRole::Label:
-        return ATK_ROLE_LABEL;
+        return {ATK_ROLE_LABEL, N::WithText};
     case TAccessibleRole::Link:
-        return ATK_ROLE_LINK;
+        return {ATK_ROLE_LINK, N::WithText | N::WithAction};
     case TAccessibleRole::SpinButton:
-        return ATK_ROLE_SPIN_BUTTON;
+        return {ATK_ROLE_SPIN_BUTTON, N::WithText | N::WithValue};
     case TAccessibleRole::Entry:
-        return ATK_ROLE_ENTRY;
+        return {ATK_ROLE_ENTRY, N::WithText};
     default:
-        return ATK_ROLE_UNKNOWN;
+        return {ATK_ROLE_UNKNOWN, N::Plain};
     }
 }
 
@@ -117,10 +108,7 @@ void MoveFocus(TAccessibleNode* to) {
 
 class TControlNode : public TAccessibleNode {
 public:
-    explicit TControlNode(TControl& control)
-        : TAccessibleNode(AtkRoleOf(AccessibleRole(control)),
-                          InterfacesOf(AccessibleRole(control))),
-          control_(control), role_(AccessibleRole(control)) {}
+    explicit TControlNode(TControl& control) : TControlNode(control, AccessibleRole(control)) {}
 
     std::string Name() const override { return AccessibleName(control_); }
 
@@ -206,6 +194,10 @@ public:
     }
 
 private:
+    TControlNode(TControl& control, TAccessibleRole role)
+        : TAccessibleNode(AtkKindOf(role).role, AtkKindOf(role).interfaces), control_(control),
+          role_(role) {}
+
     bool Visible() const {
         const Fl_Widget* widget = FltkWidget(control_);
         return widget && widget->visible_r();

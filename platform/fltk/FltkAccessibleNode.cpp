@@ -39,22 +39,22 @@ gchar* CopyChars(const std::string& text, int start, int end) {
 
 // AtkObject.
 
+// ATK keeps none of the strings it is given: each stays with its object,
+// under KEY, until the next one.
+const gchar* Lend(gpointer object, const char* key, const std::string& text) {
+    gchar* copy = g_strdup(text.c_str());
+    g_object_set_data_full(G_OBJECT(object), key, copy, g_free);
+    return copy;
+}
+
 const gchar* GetName(AtkObject* object) {
     TAccessibleNode* node = NodeOf(object);
-    if (!node) return nullptr;
-    // ATK lends the name: keep it with the object.
-    const std::string name = node->Name();
-    g_object_set_data_full(G_OBJECT(object), "nimbrel-name", g_strdup(name.c_str()), g_free);
-    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(object), "nimbrel-name"));
+    return node ? Lend(object, "nimbrel-name", node->Name()) : nullptr;
 }
 
 const gchar* GetDescription(AtkObject* object) {
     TAccessibleNode* node = NodeOf(object);
-    if (!node) return nullptr;
-    const std::string description = node->Description();
-    g_object_set_data_full(G_OBJECT(object), "nimbrel-description", g_strdup(description.c_str()),
-                           g_free);
-    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(object), "nimbrel-description"));
+    return node ? Lend(object, "nimbrel-description", node->Description()) : nullptr;
 }
 
 gint GetChildCount(AtkObject* object) {
@@ -262,10 +262,7 @@ const gchar* GetActionName(AtkAction* action, gint i) {
 
 const gchar* GetActionDescription(AtkAction* action, gint i) {
     TAccessibleNode* node = NodeOf(action);
-    if (!node || i != 0) return nullptr;
-    g_object_set_data_full(G_OBJECT(action), "nimbrel-action",
-                           g_strdup(node->ActionDescription().c_str()), g_free);
-    return static_cast<const gchar*>(g_object_get_data(G_OBJECT(action), "nimbrel-action"));
+    return node && i == 0 ? Lend(action, "nimbrel-action", node->ActionDescription()) : nullptr;
 }
 
 gboolean DoAction(AtkAction* action, gint i) {
