@@ -116,6 +116,8 @@ void StartAccessibility(TForm& mainForm) {
 // a timeout added then would wait for the next event.
 void StartWhenIdle(void* form) {
     Fl::remove_idle(StartWhenIdle, form);
+    // The server has drawn the frame before the start takes its time.
+    XSync(fl_display, False);
     StartAccessibility(*static_cast<TForm*>(form));
 }
 
