@@ -3,8 +3,9 @@
 # the result, copy it and read it from the clipboard; then make an error and
 # deal with its box; step, click the fields and the links. After each step
 # the window must look as a full repaint draws it, and the widest texts must
-# show whole.
+# show whole. Usage: converter.sh NIMBREL WINDOW_PIXELS
 source "$(dirname "$0")/lib.sh"
+WINDOW_PIXELS=${2:?usage: $0 NIMBREL WINDOW_PIXELS}
 # The desktop's opener is a stand-in that records what it was asked to open.
 opener=$(mktemp -d)
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$opener" >"$opener/xdg-open"
@@ -22,17 +23,13 @@ type_text 168; keys Return
 same_after_repaint "after typing into the first two octets"
 type_text 1; keys Return
 type_text 1; keys Return
-clear_clipboard
-keys ctrl+c
-expect_eq "the decimal of 192.168.1.1 is copied from the result" "$(clipboard)" 3232235777
+expect_copied "the decimal of 192.168.1.1 is copied from the result" 3232235777
 same_after_repaint "with the result selected"
 
 # Decimal To Ip: Tab goes on from the result to the decimal field.
 keys Tab
 type_text 3232235777; keys KP_Enter
-clear_clipboard
-keys ctrl+c
-expect_eq "the dotted quad of 3232235777 is copied from the result" "$(clipboard)" 192.168.1.1
+expect_copied "the dotted quad of 3232235777 is copied from the result" 192.168.1.1
 same_after_repaint "after typing into the decimal field"
 
 # An error: empty the first octet, then edit the second.
@@ -47,9 +44,7 @@ if [ -z "${NIMBREL_LAUNCHER:-}" ] && [ -n "$BOX" ]; then
     expect_eq "the error box is at the screen's density" "$(window_size "$BOX" | cut -dx -f2)" \
         $(($(scaled 12) * 3 + $(scaled 32) + $(scaled 23)))
 fi
-clear_clipboard
-keys ctrl+c
-expect_eq "the box copies its text" "$(clipboard)" "---------------------------
+expect_copied "the box copies its text" "---------------------------
 Nimbrel
 ---------------------------
 '' is not a valid integer value.
@@ -71,17 +66,13 @@ same_after_repaint "after the error box closed"
 # convert again.
 keys shift+Tab
 type_text 10; keys Return Return Return Return
-clear_clipboard
-keys ctrl+c
-expect_eq "converting goes on after the error" "$(clipboard)" 168100097
+expect_copied "converting goes on after the error" 168100097
 
 # From the result, Enter returns to the first octet; 300 there is pulled back
 # to 255 when Enter leaves it.
 keys Return
 type_text 300; keys Return Return Return Return
-clear_clipboard
-keys ctrl+c
-expect_eq "an octet above 255 becomes 255 on leaving" "$(clipboard)" 4278518017
+expect_copied "an octet above 255 becomes 255 on leaving" 4278518017
 same_after_repaint "after the pull into range"
 
 # The spin buttons: two clicks on the fourth octet's up button (the box is at
@@ -90,11 +81,8 @@ same_after_repaint "after the pull into range"
 xdotool mousemove --window "$MAIN_WINDOW" $(at 186 37) click 1
 settle
 xdotool click 1
-settle
 keys Return
-clear_clipboard
-keys ctrl+c
-expect_eq "the up button steps the octet" "$(clipboard)" 4278518019
+expect_copied "the up button steps the octet" 4278518019
 same_after_repaint "after stepping with the buttons"
 # The arrow keys step the first octet (255: up stays, down goes to 254).
 keys Return Up Up Down
@@ -131,15 +119,12 @@ shows_whole "the result with 4294967295" 113x21+8+75
 # click on it (a double click): click the first octet, Tab away, click it
 # again, and replace its text.
 xdotool mousemove --window "$MAIN_WINDOW" $(at 30 43) click 1 key Tab click 1
-settle
 keys End BackSpace BackSpace BackSpace
 type_text 7; keys Return
 type_text 0; keys Return
 type_text 0; keys Return
 type_text 0; keys Return
-clear_clipboard
-keys ctrl+c
-expect_eq "the second click of a double click focuses the field" "$(clipboard)" 117440512
+expect_copied "the second click of a double click focuses the field" 117440512
 
 # A spin button's step that raises the error box steps once: with the third
 # octet empty, the second octet's up button (at 56,32) steps it to 101 and
@@ -161,28 +146,21 @@ xdotool windowfocus --sync "$MAIN_WINDOW"
 settle
 keys Return
 type_text 0; keys Return Return
-clear_clipboard
-keys ctrl+c
-expect_eq "the button stepped once" "$(clipboard)" 124059648
+expect_copied "the button stepped once" 124059648
 
 # Undo in the decimal field (at 8,32 in the panel at 208,0): a click puts
 # the caret in it; 1 replaces all, and after Enter and back, 42 replaces it
 # again. Ctrl+Z takes the last edit back and raises the change; a second
 # Ctrl+Z brings it again.
 xdotool mousemove --window "$MAIN_WINDOW" $(at 230 42) click 1
-settle
 keys ctrl+a
 type_text 1
 keys Return Return
 type_text 42
 keys ctrl+z Return
-clear_clipboard
-keys ctrl+c
-expect_eq "Ctrl+Z undoes the last edit" "$(clipboard)" 0.0.0.1
+expect_copied "Ctrl+Z undoes the last edit" 0.0.0.1
 keys Return ctrl+z Return
-clear_clipboard
-keys ctrl+c
-expect_eq "a second Ctrl+Z redoes it" "$(clipboard)" 0.0.0.42
+expect_copied "a second Ctrl+Z redoes it" 0.0.0.42
 
 # The links: the web link at 66,60 in the About panel (which is at 0,106),
 # the mail link at 45,75. Each click opens its address once.

@@ -3,11 +3,12 @@
 # that density with Xft.dpi set to it as desktops set it: the layout test
 # (every control where the description puts it, scaled), the text-fit test
 # and the end-to-end test at the scaled positions.
-# Usage: density.sh DPI NIMBREL FORM_TESTS
+# Usage: density.sh DPI NIMBREL FORM_TESTS WINDOW_PIXELS
 set -euo pipefail
-DPI=${1:?usage: $0 DPI NIMBREL FORM_TESTS}
+DPI=${1:?usage: $0 DPI NIMBREL FORM_TESTS WINDOW_PIXELS}
 NIMBREL=${2:?}
 FORM_TESTS=${3:?}
+WINDOW_PIXELS=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 
@@ -25,5 +26,5 @@ NIMBREL_TEST_DPI=$DPI "$FORM_TESTS" --gtest_brief=1 \
     status=1
 # Screenshots of its own: the densities run side by side.
 SHOTS="$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots-$DPI" NIMBREL_DPI=$DPI \
-    bash "$here/converter.sh" "$NIMBREL" || status=1
+    bash "$here/converter.sh" "$NIMBREL" "$WINDOW_PIXELS" || status=1
 exit "$status"

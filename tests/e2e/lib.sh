@@ -5,7 +5,8 @@ set -euo pipefail
 
 NIMBREL=${1:?usage: $0 PATH-TO-NIMBREL}
 # What starts the program (under Wine: "timeout 250 wine"), how long its
-# window may take to appear, and how long input takes to be handled.
+# window may take to appear, and how long the window must stay unchanged to
+# count as drawn.
 read -r -a LAUNCHER <<<"${NIMBREL_LAUNCHER:-}"
 START_TIMEOUT=${START_TIMEOUT:-10}
 # The screen's density that the window is expected at.
@@ -32,6 +33,8 @@ start_program() {
     settle
 }
 
+# settle: a pause, where input is to come apart in time as a person's does
+# (two single clicks, not a double click) or a new window takes the focus.
 settle() { sleep "$SETTLE"; }
 
 # scaled LENGTH...: lengths given at 96 pixels per inch, at the screen's
@@ -48,48 +51,62 @@ window_size() {
     xwininfo -id "$1" | sed -n 's/^ *\(Width\|Height\): *\([0-9]*\)$/\2/p' | paste -sd x
 }
 
-keys() { xdotool key --delay 20 "$@"; settle; }
-type_text() { xdotool type --delay 20 "$1"; settle; }
+# Input goes to the program in order: the X server queues it, and the program
+# handles it one event after another; what it shows or copies is waited for.
+keys() { xdotool key --delay 20 "$@"; }
+type_text() { xdotool type --delay 20 "$1"; }
 # Windows programs end their lines with CR LF.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
-clear_clipboard() { printf '' | xclip -i -selection clipboard; sleep 0.05; }
+# clear_clipboard: xclip holds an empty clipboard, from a process of its
+# own; it waits (at most 10 s) until it does.
+clear_clipboard() {
+    printf '' | xclip -i -selection clipboard
+    local held
+    for _ in $(seq 1 200); do
+        held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -z "$held" ] && return 0
+        sleep 0.05
+    done
+}
+# expect_copied WHAT EXPECTED: Ctrl+C copies EXPECTED to the clipboard (it
+# is waited for, at most 10 s).
+expect_copied() {
+    clear_clipboard
+    keys ctrl+c
+    local copied
+    for _ in $(seq 1 200); do
+        copied=$(clipboard)
+        [ "$copied" != "$2" ] || break
+        sleep 0.05
+    done
+    expect_eq "$1" "$copied" "$2"
+}
 
-# Screenshots of failing drawing checks stay beside the build.
+# Screenshots (binary PPM files) of failing drawing checks stay beside the
+# build; window_pixels (WINDOW_PIXELS) takes and compares them.
 SHOTS=${SHOTS:-$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots}
-shot() { mkdir -p "$SHOTS"; import -window "$MAIN_WINDOW" "$SHOTS/$1.png"; }
-# pixels_differ A B [GEOMETRY]: how many pixels of two screenshots differ
-# (within GEOMETRY, such as 20x10+5+5, if given).
-pixels_differ() {
-    local a="$SHOTS/$1.png" b="$SHOTS/$2.png"
-    if [ -n "${3:-}" ]; then
-        convert "$a" -crop "$3" +repage "$SHOTS/crop-a.png"
-        convert "$b" -crop "$3" +repage "$SHOTS/crop-b.png"
-        a="$SHOTS/crop-a.png" b="$SHOTS/crop-b.png"
-    fi
-    compare -metric AE "$a" "$b" null: 2>&1 || true
-    rm -f "$SHOTS/crop-a.png" "$SHOTS/crop-b.png"
+# shot NAME [UNLIKE]: the window once it has stayed unchanged for SETTLE
+# seconds (and, with UNLIKE, once it differs from that screenshot).
+shot() {
+    mkdir -p "$SHOTS"
+    "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$SHOTS/$1.ppm" "$SETTLE" ${2:+"$SHOTS/$2.ppm"}
 }
 
 # same_after_repaint WHAT: what the window shows equals what a full repaint
-# of it shows (xrefresh makes every window on the screen draw itself anew).
+# of it shows: the window is covered and uncovered, so that all of it must
+# be drawn anew, and must then show what it showed before.
 shot_number=0
 same_after_repaint() {
     checks=$((checks + 1))
     shot_number=$((shot_number + 1))
-    local name
+    local name before after differ
     name=$(printf 'repaint-%02d' "$shot_number")
-    shot "$name-before"
-    xrefresh
-    settle
-    shot "$name-after"
-    local differ
-    differ=$(pixels_differ "$name-before" "$name-after")
+    before="$SHOTS/$name-before.ppm" after="$SHOTS/$name-after.ppm"
+    differ=$(shot "$name-before" && "$WINDOW_PIXELS" repaint "$MAIN_WINDOW" "$before" "$after") || differ="?"
     if [ "$differ" == 0 ]; then
         echo "ok: the window is drawn right $1"
-        rm -f "$SHOTS/$name-before.png" "$SHOTS/$name-after.png"
+        rm -f "$before" "$after"
     else
-        fail "the window is drawn wrongly $1: $differ pixels differ after a full repaint" \
-            "($SHOTS/$name-before.png, $SHOTS/$name-after.png)"
+        fail "the window is drawn wrongly $1: $differ pixels differ after a full repaint ($before, $after)"
     fi
 }
 
@@ -106,22 +123,18 @@ scaled_geometry() {
 # it was not scrolled: only the caret's own pixels may differ.
 shows_whole() {
     checks=$((checks + 1))
-    shot fit-end
-    keys Home
-    shot fit-home
-    local geometry differ height
+    local geometry differ height end="$SHOTS/fit-$checks-end.ppm" home="$SHOTS/fit-$checks-home.ppm"
     geometry=$(scaled_geometry "$2")
     height=${geometry#*x}
     height=${height%%+*}
-    differ=$(pixels_differ fit-end fit-home "$geometry")
-    if [ "$differ" -le $((2 * height)) ]; then
+    # Home moves the caret, so the window changes.
+    differ=$(shot "fit-$checks-end" && keys Home && shot "fit-$checks-home" "fit-$checks-end" &&
+        "$WINDOW_PIXELS" differ "$end" "$home" "$geometry") || differ="?"
+    if [ "$differ" != "?" ] && [ "$differ" -le $((2 * height)) ]; then
         echo "ok: $1 shows whole"
-        rm -f "$SHOTS/fit-end.png" "$SHOTS/fit-home.png"
+        rm -f "$end" "$home"
     else
-        mv "$SHOTS/fit-end.png" "$SHOTS/fit-$checks-end.png"
-        mv "$SHOTS/fit-home.png" "$SHOTS/fit-$checks-home.png"
-        fail "$1 does not show whole: $differ pixels move with the caret" \
-            "($SHOTS/fit-$checks-end.png, $SHOTS/fit-$checks-home.png)"
+        fail "$1 does not show whole: $differ pixels move with the caret ($end, $home)"
     fi
 }
 

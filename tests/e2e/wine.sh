@@ -5,13 +5,14 @@
 # converter's end-to-end test. With a density: in a copy of the prefix whose
 # system density (LogPixels) is set to it, on an Xvfb of that density; else
 # at Wine's own, 96.
-# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE [DPI]
+# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS [DPI]
 set -euo pipefail
-usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE [DPI]"
+usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS [DPI]"
 EXE=${1:?$usage}
 FIT=${2:?$usage}
 LAYOUT_CHECK=${3:?$usage}
-DPI=${4:-}
+WINDOW_PIXELS=${4:?$usage}
+DPI=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
@@ -58,4 +59,4 @@ timeout 120 wine "$FIT" </dev/null | tr -d '\r'
 
 [ -z "$DPI" ] || export SHOTS="$(cd "$(dirname "$EXE")/.." && pwd)/e2e-shots-$DPI"
 NIMBREL_DPI=${DPI:-96} NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 \
-    bash "$here/converter.sh" "$EXE"
+    bash "$here/converter.sh" "$EXE" "$WINDOW_PIXELS"
