@@ -35,7 +35,7 @@ same_after_repaint "after typing into the decimal field"
 # An error: empty the first octet, then edit the second.
 keys Return Tab BackSpace Tab
 type_text 5
-BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
+BOX=$(find_window '^Nimbrel$' 10)
 expect_eq "an error box titled Nimbrel opens" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
 settle
@@ -96,8 +96,10 @@ keys Escape
 same_after_repaint "after the edit's menu closed"
 
 # The widest texts show whole: typed, with the caret after them, and the
-# results, selected by Enter. Tab enters a field with its text selected.
-keys Tab
+# results, selected by Enter. The right click left the focus in the decimal
+# field: Ctrl+A selects its text for the typing to replace. Tab goes on from
+# there to the first octet and selects its text.
+keys ctrl+a
 type_text 4294967295
 shows_whole "the decimal field with 4294967295" 73x21+216+32
 keys Return
@@ -132,7 +134,7 @@ expect_copied "the second click of a double click focuses the field" 117440512
 keys Return Return
 type_text 100; keys Return BackSpace
 xdotool mousemove --window "$MAIN_WINDOW" $(at 89 37) click 1
-BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nimbrel$' | head -1 || true)
+BOX=$(find_window '^Nimbrel$' 10)
 expect_eq "the step opens the error box" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
 keys Return

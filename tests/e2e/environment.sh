@@ -20,9 +20,7 @@ printf '<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu
 FONTCONFIG_FILE="$empty/fonts.conf" PROGRAM_OUTPUT="$empty/output" start_program
 expect_eq "without its fonts the window still appears" "$(kill -0 "$PROGRAM_PID" && echo running)" running
 type_text 12; keys Return Return Return Return
-clear_clipboard
-keys ctrl+c
-expect_eq "and still converts" "$(clipboard)" 201326592
+expect_copied "and still converts" 201326592
 # Closing the window, as a window manager does, ends the program cleanly:
 # status 0 and nothing said (in the sanitizer build: no report).
 "$CLOSE_WINDOW" "$MAIN_WINDOW"

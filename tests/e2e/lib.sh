@@ -27,7 +27,7 @@ start_program() {
     "${LAUNCHER[@]}" "$NIMBREL" "$@" >"${PROGRAM_OUTPUT:-/dev/stdout}" 2>&1 &
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
-    MAIN_WINDOW=$(timeout "$START_TIMEOUT" xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1)
+    MAIN_WINDOW=$(find_window '^ Nimbrel$' "$START_TIMEOUT")
     [ -n "$MAIN_WINDOW" ] || { echo "FAIL: the window did not appear"; exit 1; }
     xdotool windowfocus --sync "$MAIN_WINDOW"
     settle
@@ -36,6 +36,16 @@ start_program() {
 # settle: a pause, where input is to come apart in time as a person's does
 # (two single clicks, not a double click) or a new window takes the focus.
 settle() { sleep "$SETTLE"; }
+# find_window TITLE-PATTERN SECONDS: the first shown window whose title
+# matches, once there is one (at most SECONDS); nothing if none comes.
+find_window() {
+    local tries=$(($2 * 20)) window
+    for _ in $(seq 1 "$tries"); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -z "$window" ] || { echo "$window"; return 0; }
+        sleep 0.05
+    done
+}
 
 # scaled LENGTH...: lengths given at 96 pixels per inch, at the screen's
 # density, rounded as the window rounds them.
@@ -84,11 +94,10 @@ expect_copied() {
 # Screenshots (binary PPM files) of failing drawing checks stay beside the
 # build; window_pixels (WINDOW_PIXELS) takes and compares them.
 SHOTS=${SHOTS:-$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots}
-# shot NAME [UNLIKE]: the window once it has stayed unchanged for SETTLE
-# seconds (and, with UNLIKE, once it differs from that screenshot).
+# shot NAME: the window once it has stayed unchanged for SETTLE seconds.
 shot() {
     mkdir -p "$SHOTS"
-    "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$SHOTS/$1.ppm" "$SETTLE" ${2:+"$SHOTS/$2.ppm"}
+    "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$SHOTS/$1.ppm" "$SETTLE"
 }
 
 # same_after_repaint WHAT: what the window shows equals what a full repaint
@@ -118,19 +127,21 @@ scaled_geometry() {
     echo "$(scaled "$w")x$(scaled "$h")+$(scaled "$x")+$(scaled "$y")"
 }
 
-# shows_whole WHAT GEOMETRY: the text just typed into the field at GEOMETRY
-# (in the window, at 96 pixels per inch) stands where it stands with the caret at its start, so
-# it was not scrolled: only the caret's own pixels may differ.
+# shows_whole WHAT GEOMETRY: the text in the focused field at GEOMETRY (in
+# the window, at 96 pixels per inch) stands where it stands with the caret
+# at its end as with the caret at its start, so it is not scrolled: only the
+# caret's own pixels may differ, at most 2 wide and as high as the field, in
+# its two places. The field must change as the caret moves.
 shows_whole() {
     checks=$((checks + 1))
     local geometry differ height end="$SHOTS/fit-$checks-end.ppm" home="$SHOTS/fit-$checks-home.ppm"
     geometry=$(scaled_geometry "$2")
     height=${geometry#*x}
     height=${height%%+*}
-    # Home moves the caret, so the window changes.
-    differ=$(shot "fit-$checks-end" && keys Home && shot "fit-$checks-home" "fit-$checks-end" &&
+    differ=$(keys End && shot "fit-$checks-end" && keys Home &&
+        "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$home" "$SETTLE" "$end" "$geometry" &&
         "$WINDOW_PIXELS" differ "$end" "$home" "$geometry") || differ="?"
-    if [ "$differ" != "?" ] && [ "$differ" -le $((2 * height)) ]; then
+    if [ "$differ" != "?" ] && [ "$differ" -le $((2 * 2 * height)) ]; then
         echo "ok: $1 shows whole"
         rm -f "$end" "$home"
     else

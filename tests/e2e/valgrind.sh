@@ -20,13 +20,12 @@ start_program
 type_text 10; keys Return
 type_text 20; keys Return Return Return Tab
 type_text 4294967295; keys Return
-clear_clipboard
-keys ctrl+c
-expect_eq "converts under valgrind" "$(clipboard)" 255.255.255.255
+expect_copied "converts under valgrind" 255.255.255.255
 keys Return Tab BackSpace Tab
 type_text 7
 timeout 20 xdotool search --sync --onlyvisible --name '^Nimbrel$' >/dev/null
 keys Return
+settle
 sleep 0.5
 "$CLOSE_WINDOW" "$MAIN_WINDOW"
 set +e

@@ -2,10 +2,11 @@
 // tests' drawing checks. Screenshots are binary PPM files (P6), which any
 // image viewer opens.
 //
-//   window_pixels still WINDOW FILE QUIET-SECONDS [UNLIKE]
+//   window_pixels still WINDOW FILE QUIET-SECONDS [UNLIKE [WxH+X+Y]]
 //       Waits until the window has shown the same pixels for QUIET-SECONDS
 //       (and, with UNLIKE, a screenshot, until it shows other pixels than
-//       that first), at most 20 s, and writes them to FILE.
+//       that first, within the rectangle if given), at most 20 s, and
+//       writes them to FILE.
 //   window_pixels repaint WINDOW BEFORE AFTER
 //       Covers the window with a colour that BEFORE (a screenshot of it)
 //       does not have and uncovers it, so that all of it is exposed and must
@@ -166,6 +167,12 @@ std::optional<Rectangle> ParseGeometry(const std::string& text) {
     return area;
 }
 
+Rectangle Geometry(const char* text) {
+    const auto area = ParseGeometry(text);
+    if (!area) Die(std::string("not a rectangle: ") + text);
+    return *area;
+}
+
 Window ParseWindow(const char* text) {
     char* end = nullptr;
     const unsigned long id = std::strtoul(text, &end, 0);
@@ -187,18 +194,28 @@ Display* Open() {
     return display;
 }
 
+// What the window is to differ from before it counts as still, if anything.
+struct Unlike {
+    Shot shot;
+    std::optional<Rectangle> area;
+
+    bool Matches(const Shot& other) const {
+        return Differ(shot, other, area ? *area : Whole(shot, other)) == 0;
+    }
+};
+
 int Still(Window window, const std::string& file, std::chrono::milliseconds quiet,
-          const std::optional<Shot>& unlike) {
+          const std::optional<Unlike>& unlike) {
     Display* display = Open();
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     Shot shot = Grab(display, window);
     auto since = Clock::now();
-    while (Clock::now() - since < quiet || (unlike && shot == *unlike)) {
+    while (Clock::now() - since < quiet || (unlike && unlike->Matches(shot))) {
         if (Clock::now() > deadline) {
             Write(shot, file);
             std::cerr << "window_pixels: "
-                      << (unlike && shot == *unlike ? "the window does not change"
-                                                    : "the window keeps changing")
+                      << (unlike && unlike->Matches(shot) ? "the window does not change"
+                                                          : "the window keeps changing")
                       << '\n';
             return 1;
         }
@@ -279,7 +296,7 @@ int Repaint(Window window, const std::string& beforeFile, const std::string& aft
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s still WINDOW FILE QUIET-SECONDS [UNLIKE]\n"
+                 "usage: %s still WINDOW FILE QUIET-SECONDS [UNLIKE [WxH+X+Y]]\n"
                  "       %s repaint WINDOW BEFORE AFTER\n"
                  "       %s differ A B [WxH+X+Y]\n",
                  program, program, program);
@@ -290,20 +307,18 @@ int Usage(const char* program) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "still" && (argc == 5 || argc == 6))
-        return Still(ParseWindow(argv[2]), argv[3], ParseSeconds(argv[4]),
-                     argc == 6 ? std::optional<Shot>(Read(argv[5])) : std::nullopt);
+    if (command == "still" && argc >= 5 && argc <= 7) {
+        std::optional<Unlike> unlike;
+        if (argc >= 6)
+            unlike =
+                Unlike{Read(argv[5]), argc == 7 ? std::optional(Geometry(argv[6])) : std::nullopt};
+        return Still(ParseWindow(argv[2]), argv[3], ParseSeconds(argv[4]), unlike);
+    }
     if (command == "repaint" && argc == 5) return Repaint(ParseWindow(argv[2]), argv[3], argv[4]);
     if (command == "differ" && (argc == 4 || argc == 5)) {
         const Shot a = Read(argv[2]);
         const Shot b = Read(argv[3]);
-        Rectangle area = Whole(a, b);
-        if (argc == 5) {
-            const auto given = ParseGeometry(argv[4]);
-            if (!given) Die(std::string("not a rectangle: ") + argv[4]);
-            area = *given;
-        }
-        std::cout << Differ(a, b, area) << '\n';
+        std::cout << Differ(a, b, argc == 5 ? Geometry(argv[4]) : Whole(a, b)) << '\n';
         return 0;
     }
     return Usage(argv[0]);
