@@ -41,10 +41,10 @@ need_i386() {
     "${sudo[@]}" dpkg --add-architecture i386 && "${sudo[@]}" apt-get update -q
 }
 
-# What the Windows build and its tests under Wine need.
+# What the Windows build and its tests under Wine need (the tests' pixel
+# reader is a program of this machine, built with g++ against Xlib).
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev libgtest-dev
-    icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils x11-xserver-utils
-    imagemagick)
+    icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils g++ libx11-dev)
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin
