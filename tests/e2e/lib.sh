@@ -24,7 +24,11 @@ expect_eq() { # WHAT ACTUAL EXPECTED
 
 # With PROGRAM_OUTPUT set, the program's output goes to that file.
 start_program() {
-    "${LAUNCHER[@]}" "$NIMBREL" "$@" >"${PROGRAM_OUTPUT:-/dev/stdout}" 2>&1 &
+    if [ -n "${PROGRAM_OUTPUT:-}" ]; then
+        "${LAUNCHER[@]}" "$NIMBREL" "$@" >"$PROGRAM_OUTPUT" 2>&1 &
+    else
+        "${LAUNCHER[@]}" "$NIMBREL" "$@" &
+    fi
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
     MAIN_WINDOW=$(find_window '^ Nimbrel$' "$START_TIMEOUT")

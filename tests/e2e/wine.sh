@@ -23,6 +23,13 @@ timeout 20 wineserver -k 2>/dev/null || true
 source "$here/../../scripts/wine-prefix.sh"
 prepare_wine_prefix
 copy=
+# Set first, so that a copy or a server left by a failed step goes too.
+cleanup() {
+    timeout 20 wineserver -k 2>/dev/null || true
+    stop_xvfb
+    [ -z "$copy" ] || rm -rf "$copy"
+}
+trap cleanup EXIT
 if [ -n "$DPI" ]; then
     copy=$(mktemp -d)
     cp -a "$WINEPREFIX/." "$copy/"
@@ -35,12 +42,6 @@ if [ -n "$DPI" ]; then
 else
     start_xvfb
 fi
-cleanup() {
-    timeout 20 wineserver -k 2>/dev/null || true
-    stop_xvfb
-    [ -z "$copy" ] || rm -rf "$copy"
-}
-trap cleanup EXIT
 # Start the Wine server once, and a trivial program outside any pipe, so
 # that the program's own start does not wait for Wine's set-up.
 wineserver -p 2>/dev/null || true  # already running is fine
