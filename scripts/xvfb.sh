@@ -7,7 +7,9 @@ start_xvfb() {
     fifo="$dir/displayfd"
     mkfifo "$fifo"
     # -displayfd: the server chooses a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 "${NIMBREL_XVFB_SCREEN:-1024x768x24}" -nolisten tcp ${NIMBREL_XVFB_ARGS:-} 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: it does not reset when its last client leaves, which would
+    # refuse a test that connects in that moment ("Can't open display").
+    Xvfb -displayfd 3 -noreset -screen 0 "${NIMBREL_XVFB_SCREEN:-1024x768x24}" -nolisten tcp ${NIMBREL_XVFB_ARGS:-} 3>"$fifo" >/dev/null 2>&1 &
     NIMBREL_XVFB_PID=$!
     read -r -t 20 n <"$fifo" || true
     rm -rf "$dir"
