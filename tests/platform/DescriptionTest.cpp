@@ -54,6 +54,19 @@ protected:
     void TearDown() override { Desktop().Clear(); }
 };
 
+// Each description is refused, naming its line and what is wrong there.
+template <std::size_t N> void ExpectRefused(const Broken (&cases)[N]) {
+    for (const Broken& c : cases) {
+        try {
+            TTestForm form(Application, c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const EDescriptionError& e) {
+            EXPECT_EQ(e.Line(), c.line) << c.text << "\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
     const Broken cases[] = {
         {"object F: TForm1\nend", 1, "of class 'TForm1', not TTestForm"},
@@ -83,15 +96,7 @@ TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
         {"object F: TTestForm\n  object a: TWEBLabel\n    Cursor = crCross\n  end\nend", 3,
          "'Cursor' needs crHandPoint or crDefault"},
     };
-    for (const Broken& c : cases) {
-        try {
-            TTestForm form(Application, c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const EDescriptionError& e) {
-            EXPECT_EQ(e.Line(), c.line) << c.text << "\n" << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(LoaderTest, BindsEachEventToTheNamedHandler) {
@@ -191,15 +196,7 @@ TEST_F(LoaderTest, ALengthThatTheDensityTakesOutOfRangeIsRefusedWithItsLine) {
         {"object F: TTestForm\n  ClientHeight = 1073741824\nend", 2,
          "'ClientHeight' is out of range"},
     };
-    for (const Broken& c : cases) {
-        try {
-            TTestForm form(Application, c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const EDescriptionError& e) {
-            EXPECT_EQ(e.Line(), c.line) << c.text << "\n" << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-    }
+    ExpectRefused(cases);
 }
 
 // The window moved to a screen of another density.
