@@ -12,6 +12,8 @@ extern const std::size_t MAINICON_size;
 
 int main() {
     try {
+        // The application and its form end here, before main returns.
+        TApplication application;
         Application->Initialize();
         Application->Title = "Nimbrel";
         Application->SetIcon(MAINICON, MAINICON_size);

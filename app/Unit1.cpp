@@ -82,26 +82,26 @@ void TForm1::ip4Change(TObject*) {
 
 // Enter walks ip1, ip2, ip3, ip4, the selected result, and back to ip1.
 void TForm1::ip1KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) ip2->SetFocus();
+    if (Key == vkReturn) ip2->SetFocus();
 }
 
 void TForm1::ip2KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) ip3->SetFocus();
+    if (Key == vkReturn) ip3->SetFocus();
 }
 
 void TForm1::ip3KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) ip4->SetFocus();
+    if (Key == vkReturn) ip4->SetFocus();
 }
 
 void TForm1::ip4KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) {
+    if (Key == vkReturn) {
         SpecialIp->SetFocus();
         SpecialIp->SelectAll();
     }
 }
 
 void TForm1::SpecialIpKeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) ip1->SetFocus();
+    if (Key == vkReturn) ip1->SetFocus();
 }
 
 // Decimal To Ip: only digits, carriage return and backspace may be typed.
@@ -120,7 +120,7 @@ void TForm1::decimalChange(TObject*) {
 // Enter toggles between the input and its selected result, and goes no
 // further.
 void TForm1::decimalKeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) {
+    if (Key == vkReturn) {
         Key = 0;
         ip->SelectAll();
         ip->SetFocus();
@@ -128,7 +128,7 @@ void TForm1::decimalKeyDown(TObject*, WORD& Key, TShiftState) {
 }
 
 void TForm1::ipKeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_RETURN) {
+    if (Key == vkReturn) {
         Key = 0;
         decimal->SetFocus();
     }

@@ -7,6 +7,8 @@
 #include "WebLabel.h"
 
 class TForm1 : public TForm {
+    FORM_CLASS(TForm1)
+
 public:
     TGroupBox* GroupBox1;
     TLabel* Label1;
@@ -46,7 +48,6 @@ public:
     void SpecialIpKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 
     explicit TForm1(TComponent* Owner);
-    const char* ClassName() const override { return "TForm1"; }
     std::optional<TEventHandler> FindHandler(const std::string& name) override;
 
 private:

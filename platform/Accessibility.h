@@ -1,29 +1,80 @@
-// What a screen reader is told about the controls: their roles, their names
-// and the labels that describe them, the same for every backend; and the
-// two events that the backend's accessibility code hears from the layer.
+// What a screen reader is told about the controls, the same for every
+// backend. Each control answers for its own kind: its role and its name
+// (TControl::AccessibleRole, AccessibleName), and the peer it makes
+// (TControl::CreateAccessiblePeer) for its text, value, action and focus.
+// The backend's accessibility code asks the peers, and hears the layer's
+// two events through the listener.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 class TControl;
 class TWinControl;
 class TEdit;
-class TLabel;
 
 enum class TAccessibleRole { Frame, Panel, Label, Link, SpinButton, Entry, Other };
 
-TAccessibleRole AccessibleRole(const TControl& control);
+// Whether a control of ROLE is a field: one that a label names.
+inline bool IsFieldRole(TAccessibleRole role) {
+    return role == TAccessibleRole::Entry || role == TAccessibleRole::SpinButton;
+}
 
-// The label that describes a field: the nearest label above it in the same
-// panel, with no other field between them. nullptr for a control that is
-// not a field, or that has no such label.
-const TLabel* DescribingLabel(const TControl& field);
+// The label that describes a field (a control of the label role): the
+// nearest label above it in the same
+// panel, at or left of the field's left edge, with no other field between
+// them in the field's column. nullptr for a control that is not a field, or
+// that has no such label.
+const TControl* DescribingLabel(const TControl& field);
 
-// What a screen reader calls the control. A window or panel is named by its
-// caption, a label or link by its text, a field by its describing label;
-// fields in one row under the same label are told apart by their place
-// ("Ip address: 2 of 4").
-std::string AccessibleName(const TControl& control);
+// A field's name, from its describing label: fields in one row under the
+// same label are told apart by their place ("Ip address: 2 of 4").
+std::string FieldName(const TControl& field);
+
+// What a screen reader may ask a control beyond its role and name.
+class TAccessiblePeer {
+public:
+    explicit TAccessiblePeer(TControl& control) : control_(control) {}
+    virtual ~TAccessiblePeer() = default;
+    TAccessiblePeer(const TAccessiblePeer&) = delete;
+    TAccessiblePeer& operator=(const TAccessiblePeer&) = delete;
+
+    TControl& Control() const { return control_; }
+    TAccessibleRole Role() const;
+    std::string Name() const;
+    virtual std::string Description() const { return {}; }
+
+    // Text: the text and, as byte offsets, the caret and the selection.
+    virtual std::string Text() const { return Name(); }
+    virtual int Caret() const { return 0; }
+    struct TRange {
+        int start = 0, end = 0;
+    };
+    virtual TRange Selection() const { return {}; }
+
+    struct TStates {
+        bool focusable = false, editable = false, readOnly = false, singleLine = false,
+             selectableText = false;
+    };
+    virtual TStates States() const { return {}; }
+
+    // Value: the current value and its bounds.
+    struct TValue {
+        double current = 0, minimum = 0, maximum = 0;
+    };
+    virtual std::optional<TValue> Value() const { return std::nullopt; }
+
+    // The one action ("click"), as the pointer would do it; false if the
+    // control has none.
+    virtual bool HasAction() const { return false; }
+    virtual void DoAction() {}
+    // Gives the control the keyboard focus; false if it takes none.
+    virtual bool GrabFocus() { return false; }
+
+private:
+    TControl& control_;
+};
 
 // What the layer tells the backend's accessibility code, while one listens
 // (on Linux, only while the window is on an accessibility bus).
@@ -32,7 +83,7 @@ public:
     // The focus moved to CONTROL.
     virtual void FocusMoved(TWinControl& control) = 0;
     // The edit's text, caret or selection may have changed.
-    virtual void EditChanged(TEdit& edit) = 0;
+    virtual void EditChanged(TControl& edit) = 0;
 
 protected:
     ~TAccessibilityListener() = default;
@@ -44,6 +95,6 @@ extern TAccessibilityListener* AccessibilityListener;
 inline void AccessibleFocusMoved(TWinControl& control) {
     if (AccessibilityListener) AccessibilityListener->FocusMoved(control);
 }
-inline void AccessibleEditChanged(TEdit& edit) {
+inline void AccessibleEditChanged(TControl& edit) {
     if (AccessibilityListener) AccessibilityListener->EditChanged(edit);
 }

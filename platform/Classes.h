@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 using WORD = std::uint16_t;
+
+class TControl;
 
 class TObject {
 public:
@@ -27,6 +30,8 @@ public:
     // The owned component of that name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
     const std::vector<TComponent*>& Components() const { return components_; }
+    // The component as a control; nullptr if it is not one.
+    virtual TControl* AsControl() { return nullptr; }
 
 private:
     TComponent* owner_;
@@ -39,36 +44,39 @@ struct TShiftState {
     bool Alt = false;
 };
 
-// Virtual-key codes, as the key-down event reports them.
-enum : WORD {
-    VK_BACK = 8,
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_MENU = 18,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
-    VK_NUMPAD0 = 0x60,
-    VK_MULTIPLY = 0x6A,
-    VK_ADD = 0x6B,
-    VK_SUBTRACT = 0x6D,
-    VK_DECIMAL = 0x6E,
-    VK_DIVIDE = 0x6F,
-    VK_F1 = 0x70,
+// Virtual-key codes, as the key-down event reports them (the system's own
+// numbers; named apart from <windows.h>'s macros for them).
+enum TVirtualKey : WORD {
+    vkBack = 8,
+    vkTab = 9,
+    vkReturn = 13,
+    vkShift = 16,
+    vkControl = 17,
+    vkMenu = 18,
+    vkEscape = 27,
+    vkSpace = 32,
+    vkPrior = 33,
+    vkNext = 34,
+    vkEnd = 35,
+    vkHome = 36,
+    vkLeft = 37,
+    vkUp = 38,
+    vkRight = 39,
+    vkDown = 40,
+    vkInsert = 45,
+    vkDelete = 46,
+    vkNumpad0 = 0x60,
+    vkMultiply = 0x6A,
+    vkAdd = 0x6B,
+    vkSubtract = 0x6D,
+    vkDecimal = 0x6E,
+    vkDivide = 0x6F,
+    vkF1 = 0x70,
 };
 
 // Event signatures. Setting Key to 0 in a key handler consumes the key.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+// A handler of the form, as the window description binds it to an event.
+using TEventHandler = std::variant<TNotifyEvent, TKeyEvent, TKeyPressEvent>;

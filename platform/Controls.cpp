@@ -19,19 +19,18 @@ TForm* TControl::Form() {
     TControl* c = this;
     while (c->parent_)
         c = c->parent_;
-    return dynamic_cast<TForm*>(c);
+    return c->AsForm();
 }
 
 void TControl::SetParent(TWinControl* parent) {
     parent_ = parent;
     parent->controls_.push_back(this);
     if (ParentFont) Font = parent->Font;
-    if (auto* self = dynamic_cast<TWinControl*>(this)) {
-        self->TabOrder =
-            static_cast<int>(std::count_if(
-                parent->controls_.begin(), parent->controls_.end(),
-                [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; })) -
-            1;
+    if (TWinControl* self = AsWinControl()) {
+        self->TabOrder = static_cast<int>(std::count_if(
+                             parent->controls_.begin(), parent->controls_.end(),
+                             [](TControl* c) { return c->AsWinControl() != nullptr; })) -
+                         1;
     }
     native_ = MakeNative(*parent->native_);
 }
@@ -52,20 +51,13 @@ EScaleOverflow::EScaleOverflow(const TScaledLength& length)
     : Exception("'" + std::string(length.property) + "' is out of range"), control_(length.control),
       property_(length.property) {}
 
-void TControl::ScaledLengths(std::vector<TScaledLength>& lengths) {
-    lengths.insert(lengths.end(), {{this, "Left", &Left},
-                                   {this, "Top", &Top},
-                                   {this, "Width", &Width},
-                                   {this, "Height", &Height},
-                                   {this, "Font.Height", &Font.Height}});
-}
-
 namespace {
 
 // The lengths of CONTROL and of every control inside it, parents first.
 void CollectScaledLengths(TControl& control, std::vector<TScaledLength>& lengths) {
-    control.ScaledLengths(lengths);
-    if (auto* container = dynamic_cast<TWinControl*>(&control))
+    for (const TPropertyEntry* entry : control.Descriptor().Lengths())
+        lengths.push_back({&control, entry->name, entry->length(control)});
+    if (TWinControl* container = control.AsWinControl())
         for (TControl* child : container->Controls())
             CollectScaledLengths(*child, lengths);
 }
@@ -101,6 +93,9 @@ template <auto member> void SetFontMember(TControl& control, const TPropertyDesc
 template <auto member> TPropertyEntry FontMember(const char* name) {
     return {name, SetFontMember<member>};
 }
+int* FontHeight(TControl& control) {
+    return &control.Font.Height;
+}
 
 void SetFontStyle(TControl& control, const TPropertyDesc& p) {
     const auto styles = PropertySet(p, "font style", {"fsBold", "fsUnderline"});
@@ -111,24 +106,25 @@ void SetFontStyle(TControl& control, const TPropertyDesc& p) {
 
 } // namespace
 
-const TPropertyTable& TControl::ClassProperties() {
-    static const TPropertyTable table(nullptr, {
-                                                   Member<&TControl::Left>("Left"),
-                                                   Member<&TControl::Top>("Top"),
-                                                   Member<&TControl::Width>("Width"),
-                                                   Member<&TControl::Height>("Height"),
-                                                   Member<&TControl::Color>("Color"),
-                                                   Custom<SetParentFont>("ParentFont"),
-                                                   FontMember<&TFont::Name>("Font.Name"),
-                                                   FontMember<&TFont::Height>("Font.Height"),
-                                                   FontMember<&TFont::Color>("Font.Color"),
-                                                   Custom<SetFontStyle>("Font.Style"),
-                                               });
-    return table;
+const TControlClass& TControl::Class() {
+    static const TControlClass cls("TControl", nullptr, nullptr,
+                                   {
+                                       Length<&TControl::Left>("Left"),
+                                       Length<&TControl::Top>("Top"),
+                                       Length<&TControl::Width>("Width"),
+                                       Length<&TControl::Height>("Height"),
+                                       Member<&TControl::Color>("Color"),
+                                       Custom<SetParentFont>("ParentFont"),
+                                       FontMember<&TFont::Name>("Font.Name"),
+                                       {"Font.Height", SetFontMember<&TFont::Height>, FontHeight},
+                                       FontMember<&TFont::Color>("Font.Color"),
+                                       Custom<SetFontStyle>("Font.Style"),
+                                   });
+    return cls;
 }
 
-TControl::BindResult TControl::BindEvent(const std::string&, const TEventHandler&) {
-    return BindResult::NoSuchEvent;
+std::unique_ptr<TAccessiblePeer> TControl::CreateAccessiblePeer() {
+    return std::make_unique<TAccessiblePeer>(*this);
 }
 
 void TControl::Loaded() {
@@ -153,11 +149,11 @@ void TWinControl::NativeFocus() {
     if (native_) native_->Focus();
 }
 
-const TPropertyTable& TWinControl::ClassProperties() {
-    static const TPropertyTable table(&TControl::ClassProperties(),
-                                      {
-                                          Member<&TWinControl::TabOrder>("TabOrder"),
-                                          Member<&TWinControl::TabStop>("TabStop"),
-                                      });
-    return table;
+const TControlClass& TWinControl::Class() {
+    static const TControlClass cls("TWinControl", &TControl::Class(), nullptr,
+                                   {
+                                       Member<&TWinControl::TabOrder>("TabOrder"),
+                                       Member<&TWinControl::TabStop>("TabStop"),
+                                   });
+    return cls;
 }

@@ -5,7 +5,9 @@
 // touches the toolkit is behind the native interfaces of Native.h.
 #pragma once
 
+#include "Accessibility.h"
 #include "Classes.h"
+#include "ControlClass.h"
 #include "Exception.h"
 #include "Graphics.h"
 #include "Native.h"
@@ -13,14 +15,10 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 class TWinControl;
 class TForm;
-
-// A handler of the form, as the window description binds it to an event.
-using TEventHandler = std::variant<TNotifyEvent, TKeyEvent, TKeyPressEvent>;
 
 // How the focus came to a control: by code (SetFocus), by Tab, or by the mouse.
 enum class TFocusReason { Code, Tab, Mouse };
@@ -50,7 +48,15 @@ public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
-    virtual const char* ClassName() const = 0;
+    // The class's descriptor (CONTROL_CLASS gives it) and its name.
+    virtual const TControlClass& Descriptor() const = 0;
+    static const TControlClass& Class();
+    const char* ClassName() const { return Descriptor().Name(); }
+    TControl* AsControl() override { return this; }
+    // The control as a windowed control, or as a form; nullptr if it is not one.
+    virtual TWinControl* AsWinControl() { return nullptr; }
+    const TWinControl* AsWinControl() const { return const_cast<TControl*>(this)->AsWinControl(); }
+    virtual TForm* AsForm() { return nullptr; }
 
     TWinControl* Parent() const { return parent_; }
     // Puts the control into PARENT, where its native part is made.
@@ -63,13 +69,14 @@ public:
     TFont Font;
     bool ParentFont = true;
 
-    // The properties a window description may set.
-    static const TPropertyTable& ClassProperties();
-    virtual const TPropertyTable& Properties() const { return ClassProperties(); }
-    enum class BindResult { Bound, NoSuchEvent, WrongType };
-    virtual BindResult BindEvent(const std::string& event, const TEventHandler& handler);
     // Called once all of the control's description is applied.
     virtual void Loaded();
+
+    // What a screen reader is told: the control's role, its name (a field's
+    // comes from its describing label), and the peer it asks for the rest.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Other; }
+    virtual std::string AccessibleName() const { return FieldName(*this); }
+    virtual std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer();
 
     // Position relative to the form's client area.
     int FormLeft() const;
@@ -80,13 +87,10 @@ public:
     // Multiplies every length of the control and of the controls inside it
     // by M / D: once as the form is created (from the 96 pixels per inch of
     // its description to the screen's density), and when it moves to a
-    // screen of another density. All or nothing: when one would not fit an
-    // int, nothing changes and EScaleOverflow names it.
+    // screen of another density. The lengths are the length properties of
+    // each one's class (its descriptor's). All or nothing: when one would
+    // not fit an int, nothing changes and EScaleOverflow names it.
     void ChangeScale(int m, int d);
-    // The lengths of this control that follow the density: its position,
-    // size and font height. A class with a length property of its own adds
-    // it here, and the density scales it with the rest.
-    virtual void ScaledLengths(std::vector<TScaledLength>& lengths);
 
     TNativeControl* Native() const { return native_.get(); }
 
@@ -113,8 +117,11 @@ void TControl::Fire(const Handler& handler, Args&&... args) {
 }
 
 class TWinControl : public TControl {
+    CONTROL_CLASS(TWinControl)
+
 public:
     using TControl::TControl;
+    TWinControl* AsWinControl() override { return this; }
 
     int TabOrder = 0;
     bool TabStop = false;
@@ -123,9 +130,6 @@ public:
     virtual bool CanFocus() const { return true; }
     // Gives this control the focus, as code does.
     void SetFocus();
-
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
 
     // The form moves the focus and calls these.
     virtual void DoEnter(TFocusReason) {}

@@ -1,6 +1,5 @@
 // The edit's behaviour: key handling, typing and pasting within MaxLength,
-// change events and selection on entry.
-#include "Accessibility.h"
+// change events, undo and selection on entry.
 #include "EditText.h"
 #include "Forms.h"
 #include "StdCtrls.h"
@@ -9,13 +8,13 @@ namespace {
 
 bool MovesOrDeletes(WORD key) {
     switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_HOME:
-    case VK_END:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_DELETE:
+    case vkLeft:
+    case vkRight:
+    case vkHome:
+    case vkEnd:
+    case vkUp:
+    case vkDown:
+    case vkDelete:
         return true;
     default:
         return false;
@@ -44,6 +43,10 @@ void TEdit::SetReadOnly(bool readOnly) {
 
 int TEdit::SelStart() const {
     return NativeEdit().Selection().start;
+}
+
+int TEdit::Caret() const {
+    return NativeEdit().Caret();
 }
 
 int TEdit::SelLength() const {
@@ -85,44 +88,39 @@ void TEdit::SyncChange() {
     std::string now = Text();
     if (now == seen_) return;
     if (byCode_)
-        undo_.reset();
-    else if (!(typing_ && runOpen_ && undo_))
-        undo_ = seen_;
-    // A run of typing goes on only from where it left off.
-    runOpen_ = typing_;
-    if (typing_) {
-        runText_ = now;
-        runCaret_ = SelStart();
-    }
+        undo_.Forget();
+    else
+        undo_.Record({seen_, now, typing_, typedAtStart_, typedAtLength_, SelStart()});
     seen_ = std::move(now);
     Fire(OnChange, this);
 }
 
 bool TEdit::CanUndo() const {
-    return undo_.has_value() && !readOnly_;
+    return undo_.Target().has_value() && !readOnly_;
 }
 
 void TEdit::Undo() {
     if (!CanUndo()) return;
-    const std::string target = *undo_;
+    const std::string target = *undo_.Target();
     if (MaxLength > 0 && Utf8Length(target) > static_cast<std::size_t>(MaxLength)) return;
     // What the undo brings back, between the parts that stay.
     const TChangedStretch back = ChangedStretch(Text(), target);
-    if (!PassesKeyFilter(target.substr(back.start, back.inserted))) return;
-    runOpen_ = false;
+    if (!PassesOwnFilter(target.substr(back.start, back.inserted))) return;
     NativeEdit().SetText(target);
     NativeEdit().Select(static_cast<int>(target.size()), static_cast<int>(target.size()));
+    // A change like any other: undoing again brings back what it replaced.
     SyncChange();
 }
 
-bool TEdit::PassesKeyFilter(const std::string& text) {
+bool TEdit::PassesOwnFilter(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
         while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
             ++n;
         const char code = CharCodeOf(text.substr(i, n));
         char ch = code;
-        if (!TypedChar(ch) || ch != code) return false;
+        FilterTypedChar(ch);
+        if (ch != code) return false;
         i += n;
     }
     return true;
@@ -136,16 +134,16 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
     StepKey(key, shift);
     Fire(OnKeyDown, this, key, shift);
     if (key == 0) return TKeyDownResult::Done;
-    if (key == VK_TAB && !shift.Ctrl && !shift.Alt) {
+    if (key == vkTab && !shift.Ctrl && !shift.Alt) {
         if (TForm* form = Form()) form->SelectNext(this, !shift.Shift);
         return TKeyDownResult::Done;
     }
     if (shift.Alt) return TKeyDownResult::Done;
     if (shift.Ctrl) {
-        if (MovesOrDeletes(key) || key == VK_BACK) return TKeyDownResult::Native;
+        if (MovesOrDeletes(key) || key == vkBack) return TKeyDownResult::Native;
         if (key == 'A' && !shift.Shift)
             SelectAll();
-        else if ((key == 'C' || key == VK_INSERT) && !shift.Shift)
+        else if ((key == 'C' || key == vkInsert) && !shift.Shift)
             CopyToClipboard();
         else if (key == 'V' && !shift.Shift)
             PasteFromClipboard();
@@ -156,11 +154,11 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
         // Other Ctrl combinations do nothing.
         return TKeyDownResult::Done;
     }
-    if (shift.Shift && key == VK_INSERT) {
+    if (shift.Shift && key == vkInsert) {
         PasteFromClipboard();
         return TKeyDownResult::Done;
     }
-    if (shift.Shift && key == VK_DELETE) {
+    if (shift.Shift && key == vkDelete) {
         CutToClipboard();
         return TKeyDownResult::Done;
     }
@@ -170,7 +168,7 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
 TEdit::TKeyDownResult TEdit::KeyStroke(WORD key, TShiftState shift, const std::string& text) {
     const TKeyDownResult result = KeyDown(key, shift);
     if (result == TKeyDownResult::Typed) {
-        if (key == VK_BACK || key == VK_RETURN || key == VK_ESCAPE)
+        if (key == vkBack || key == vkReturn || key == vkEscape)
             CharTyped(std::string(1, static_cast<char>(key)));
         else
             CharTyped(text);
@@ -180,7 +178,7 @@ TEdit::TKeyDownResult TEdit::KeyStroke(WORD key, TShiftState shift, const std::s
 
 void TEdit::CharTyped(const std::string& text) {
     const bool code =
-        text.size() == 1 && (text[0] == VK_BACK || text[0] == VK_RETURN || text[0] == VK_ESCAPE);
+        text.size() == 1 && (text[0] == vkBack || text[0] == vkReturn || text[0] == vkEscape);
     if (code || IsTypedText(text)) KeyPress(text);
 }
 
@@ -189,7 +187,7 @@ void TEdit::KeyPress(const std::string& text) {
     const char code = first < 0x20 ? static_cast<char>(first) : CharCodeOf(text);
     char ch = code;
     if (!TypedChar(ch)) return;
-    if (ch == VK_BACK) {
+    if (ch == vkBack) {
         if (!readOnly_) NativeEdit().Backspace();
     } else if (static_cast<unsigned char>(ch) >= 0x20) {
         InsertTyped(ch == code ? text : Utf8OfCharCode(static_cast<unsigned char>(ch)));
@@ -208,8 +206,9 @@ void TEdit::InsertTyped(const std::string& text) {
     if (MaxLength > 0 && Utf8Length(Text()) - Utf8Length(SelText()) + Utf8Length(text) >
                              static_cast<std::size_t>(MaxLength))
         return;
-    runOpen_ = runOpen_ && Text() == runText_ && SelLength() == 0 && SelStart() == runCaret_;
     typing_ = true;
+    typedAtStart_ = SelStart();
+    typedAtLength_ = SelLength();
     ReplaceSelection(text);
     SyncChange();
     typing_ = false;
@@ -290,27 +289,50 @@ void TEdit::ContextMenu() {
     }
 }
 
-const TPropertyTable& TEdit::ClassProperties() {
-    static const TPropertyTable table(&TWinControl::ClassProperties(),
-                                      {
-                                          Custom<[](TEdit& edit, const TPropertyDesc& p) {
-                                              edit.SetInitialText(PropertyText(p));
-                                          }>("Text"),
-                                          Setter<&TEdit::SetReadOnly>("ReadOnly"),
-                                          Member<&TEdit::MaxLength>("MaxLength"),
-                                      });
-    return table;
+std::string TEditPeer::Text() const {
+    return edit_.Text();
 }
 
-TControl::BindResult TEdit::BindEvent(const std::string& event, const TEventHandler& handler) {
-    auto bind = [&](auto& slot) {
-        using Slot = std::decay_t<decltype(slot)>;
-        if (!std::holds_alternative<Slot>(handler)) return BindResult::WrongType;
-        slot = std::get<Slot>(handler);
-        return BindResult::Bound;
-    };
-    if (event == "OnChange") return bind(OnChange);
-    if (event == "OnKeyDown") return bind(OnKeyDown);
-    if (event == "OnKeyPress") return bind(OnKeyPress);
-    return TWinControl::BindEvent(event, handler);
+int TEditPeer::Caret() const {
+    return edit_.Caret();
 }
+
+TAccessiblePeer::TRange TEditPeer::Selection() const {
+    return {edit_.SelStart(), edit_.SelStart() + edit_.SelLength()};
+}
+
+TAccessiblePeer::TStates TEditPeer::States() const {
+    return {.focusable = true,
+            .editable = !edit_.ReadOnly(),
+            .readOnly = edit_.ReadOnly(),
+            .singleLine = true,
+            .selectableText = true};
+}
+
+bool TEditPeer::GrabFocus() {
+    edit_.SetFocus();
+    return true;
+}
+
+std::unique_ptr<TAccessiblePeer> TEdit::CreateAccessiblePeer() {
+    return std::make_unique<TEditPeer>(*this);
+}
+
+const TControlClass& TEdit::Class() {
+    static const TControlClass cls("TEdit", &TWinControl::Class(), MakeControl<TEdit>,
+                                   {
+                                       Custom<[](TEdit& edit, const TPropertyDesc& p) {
+                                           edit.SetInitialText(PropertyText(p));
+                                       }>("Text"),
+                                       Setter<&TEdit::SetReadOnly>("ReadOnly"),
+                                       Member<&TEdit::MaxLength>("MaxLength"),
+                                   },
+                                   {
+                                       Event<&TEdit::OnChange>("OnChange"),
+                                       Event<&TEdit::OnKeyDown>("OnKeyDown"),
+                                       Event<&TEdit::OnKeyPress>("OnKeyPress"),
+                                   });
+    return cls;
+}
+
+REGISTER_CONTROL_CLASS(TEdit);

@@ -5,35 +5,10 @@
 // density once, and only then gives the native parts their properties.
 #include "Forms.h"
 #include "Scale.h"
-#include "Spin.h"
-#include "StdCtrls.h"
-#include "WebLabel.h"
 
 #include <vector>
 
 namespace {
-
-using TControlFactory = TControl* (*)(TComponent* owner);
-
-template <class T> TControl* Make(TComponent* owner) {
-    return new T(owner);
-}
-
-struct TControlClass {
-    const char* name;
-    TControlFactory make;
-};
-
-constexpr TControlClass kControlClasses[] = {
-    {"TLabel", Make<TLabel>},       {"TGroupBox", Make<TGroupBox>}, {"TEdit", Make<TEdit>},
-    {"TSpinEdit", Make<TSpinEdit>}, {"TWEBLabel", Make<TWEBLabel>},
-};
-
-TControlFactory FindControlClass(const std::string& name) {
-    for (const TControlClass& c : kControlClasses)
-        if (name == c.name) return c.make;
-    return nullptr;
-}
 
 // Each control made, with the description it came from.
 using TMadeControls = std::vector<std::pair<const TControl*, const TObjectDesc*>>;
@@ -57,11 +32,11 @@ bool IsEventName(const std::string& name) {
 void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
     for (const TPropertyDesc& p : desc.properties) {
         if (!IsEventName(p.name)) {
-            const TPropertySetter set = control.Properties().Find(p.name);
-            if (!set)
+            const TPropertyEntry* property = control.Descriptor().FindProperty(p.name);
+            if (!property)
                 throw EDescriptionError(p.line, "unknown property '" + p.name + "' of " +
                                                     control.ClassName());
-            (*set)(control, p);
+            property->set(control, p);
             continue;
         }
         if (p.value.kind != TPropertyValue::Kind::Ident)
@@ -70,16 +45,13 @@ void ApplyProperties(TForm& form, TControl& control, const TObjectDesc& desc) {
         if (!handler)
             throw EDescriptionError(p.line,
                                     "no handler '" + p.value.text + "' in " + form.ClassName());
-        switch (control.BindEvent(p.name, *handler)) {
-        case TControl::BindResult::Bound:
-            break;
-        case TControl::BindResult::NoSuchEvent:
+        const TEventEntry* event = control.Descriptor().FindEvent(p.name);
+        if (!event)
             throw EDescriptionError(p.line,
                                     "unknown event '" + p.name + "' of " + control.ClassName());
-        case TControl::BindResult::WrongType:
+        if (!event->bind(control, *handler))
             throw EDescriptionError(p.line,
                                     "handler '" + p.value.text + "' does not fit '" + p.name + "'");
-        }
     }
 }
 
@@ -89,16 +61,20 @@ void CreateChildren(TForm& form, TWinControl& parent, const TObjectDesc& desc,
         if (!parent.HoldsControls())
             throw EDescriptionError(child.line, std::string(parent.ClassName()) + " '" +
                                                     parent.Name + "' cannot hold controls");
-        const TControlFactory make = FindControlClass(child.className);
-        if (!make) throw EDescriptionError(child.line, "unknown class '" + child.className + "'");
+        const TControlClass* cls = FindControlClass(child.className);
+        if (!cls || !cls->Factory())
+            throw EDescriptionError(child.line, "unknown class '" + child.className + "'");
         if (form.FindComponent(child.name))
             throw EDescriptionError(child.line, "a second control named '" + child.name + "'");
-        TControl* control = make(&form);
+        TControl* control = cls->Factory()(&form);
+        if (&control->Descriptor() != cls)
+            throw EDescriptionError(child.line, "class '" + child.className +
+                                                    "' does not report its own descriptor");
         made.emplace_back(control, &child);
         control->Name = child.name;
         control->SetParent(&parent);
         ApplyProperties(form, *control, child);
-        if (auto* container = dynamic_cast<TWinControl*>(control))
+        if (TWinControl* container = control->AsWinControl())
             CreateChildren(form, *container, child, made);
         else if (!child.children.empty())
             throw EDescriptionError(child.children.front().line, std::string(control->ClassName()) +

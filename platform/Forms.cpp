@@ -12,7 +12,7 @@ namespace {
 void CollectTabOrder(const TWinControl& parent, std::vector<TWinControl*>& out) {
     std::vector<TWinControl*> children;
     for (TControl* c : parent.Controls())
-        if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+        if (TWinControl* w = c->AsWinControl()) children.push_back(w);
     std::stable_sort(
         children.begin(), children.end(),
         [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
@@ -59,6 +59,12 @@ void TForm::RestoreFocus() {
     if (active_) active_->NativeFocus();
 }
 
+bool TForm::WindowActivated() {
+    if (!active_) return false;
+    RestoreFocus();
+    return true;
+}
+
 std::optional<TEventHandler> TForm::FindHandler(const std::string&) {
     return std::nullopt;
 }
@@ -92,7 +98,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::KeyWithoutFocus(WORD key, TShiftState shift) {
-    if (key == VK_TAB && !shift.Ctrl && !shift.Alt) SelectNext(nullptr, !shift.Shift);
+    if (key == vkTab && !shift.Ctrl && !shift.Alt) SelectNext(nullptr, !shift.Shift);
 }
 
 namespace {
@@ -112,22 +118,16 @@ void SetBorderIcons(TForm& form, const TPropertyDesc& p) {
 
 } // namespace
 
-const TPropertyTable& TForm::ClassProperties() {
-    static const TPropertyTable table(&TWinControl::ClassProperties(),
-                                      {
-                                          Member<&TForm::Caption>("Caption"),
-                                          Member<&TForm::ClientWidth>("ClientWidth"),
-                                          Member<&TForm::ClientHeight>("ClientHeight"),
-                                          Custom<SetBorderStyle>("BorderStyle"),
-                                          Custom<SetBorderIcons>("BorderIcons"),
-                                      });
-    return table;
-}
-
-void TForm::ScaledLengths(std::vector<TScaledLength>& lengths) {
-    TWinControl::ScaledLengths(lengths);
-    lengths.insert(lengths.end(),
-                   {{this, "ClientWidth", &ClientWidth}, {this, "ClientHeight", &ClientHeight}});
+const TControlClass& TForm::Class() {
+    static const TControlClass cls("TForm", &TWinControl::Class(), nullptr,
+                                   {
+                                       Member<&TForm::Caption>("Caption"),
+                                       Length<&TForm::ClientWidth>("ClientWidth"),
+                                       Length<&TForm::ClientHeight>("ClientHeight"),
+                                       Custom<SetBorderStyle>("BorderStyle"),
+                                       Custom<SetBorderIcons>("BorderIcons"),
+                                   });
+    return cls;
 }
 
 namespace {
@@ -135,7 +135,7 @@ namespace {
 void LoadControlsOf(TWinControl& parent) {
     for (TControl* control : parent.Controls()) {
         control->Loaded();
-        if (auto* container = dynamic_cast<TWinControl*>(control)) LoadControlsOf(*container);
+        if (TWinControl* container = control->AsWinControl()) LoadControlsOf(*container);
     }
 }
 
@@ -162,21 +162,18 @@ bool TForm::ChangeDensity(int dpi) {
     return true;
 }
 
-namespace {
+TApplication* Application = nullptr;
 
-TApplication applicationObject;
-
-} // namespace
-
-TApplication* Application = &applicationObject;
-
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+    Application = this;
+}
 
 // The forms go while the application object is still whole: a form that is
 // destroyed tells the application so.
 TApplication::~TApplication() {
     while (!Components().empty())
         delete Components().back();
+    if (Application == this) Application = nullptr;
 }
 
 void TApplication::SetIcon(const unsigned char* png, std::size_t size) {

@@ -11,16 +11,26 @@
 #include <variant>
 
 class TForm : public TWinControl {
+    CONTROL_CLASS(TForm)
+
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
-    const char* ClassName() const override { return "TForm"; }
+    TForm* AsForm() override { return this; }
 
     std::string Caption;
     int ClientWidth = 0, ClientHeight = 0;
     bool Sizeable = true;       // BorderStyle: bsSizeable or bsSingle
     bool MaximizeButton = true; // BorderIcons has biMaximize
     bool MinimizeButton = true; // BorderIcons has biMinimize
+    // What the window's frame shows: a maximise button only on a frame that
+    // can be resized.
+    struct TFrameButtons {
+        bool resizable, minimize, maximize;
+    };
+    TFrameButtons FrameButtons() const {
+        return {Sizeable, MinimizeButton, Sizeable && MaximizeButton};
+    }
     // The density the form is laid out at: the screen's, as the form is
     // created from its description.
     int PixelsPerInch = kDesignDensity;
@@ -38,6 +48,10 @@ public:
     // Gives the native focus back to the active control after another
     // window had it; nothing enters or exits.
     void RestoreFocus();
+    // The window got the input focus again (coming back from another
+    // window): the control that had the focus gets it again. False when no
+    // control had it, and the window does what it does by itself.
+    bool WindowActivated();
 
     // Shows the window; the first control in tab order takes the focus.
     void Show();
@@ -48,10 +62,9 @@ public:
     // The handler of that name, for the description loader.
     virtual std::optional<TEventHandler> FindHandler(const std::string& name);
 
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
     bool HoldsControls() const override { return true; }
-    void ScaledLengths(std::vector<TScaledLength>& lengths) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Frame; }
+    std::string AccessibleName() const override { return Caption; }
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
@@ -63,15 +76,30 @@ protected:
     void LoadControls();
     // Finds the control that a field of the form stands for.
     template <class T> void Field(T*& field, const char* name) {
-        field = dynamic_cast<T*>(FindComponent(name));
-        if (!field)
+        TComponent* component = FindComponent(name);
+        TControl* control = component ? component->AsControl() : nullptr;
+        if (!control || !control->Descriptor().InheritsFrom(T::Class()))
             throw Exception(std::string("the window description has no control '") + name +
-                            "' of the right class");
+                            "' of class " + T::Class().Name());
+        field = static_cast<T*>(control);
     }
 
 private:
     TWinControl* active_ = nullptr;
 };
+
+// In the body of a form class that a window description is of: its
+// descriptor, named after it, with no properties of its own.
+#define FORM_CLASS(T)                                                                              \
+public:                                                                                            \
+    using TSelf = T;                                                                               \
+    static const TControlClass& Class() {                                                          \
+        static const TControlClass cls(#T, &TForm::Class(), nullptr, {});                          \
+        return cls;                                                                                \
+    }                                                                                              \
+    const TControlClass& Descriptor() const override {                                             \
+        return Class();                                                                            \
+    }
 
 // A form's handler table: names to methods.
 template <class T>
@@ -101,6 +129,9 @@ std::optional<TEventHandler> FindHandlerIn(const std::map<std::string, THandlerM
     return std::visit([self](auto method) { return BindMethod(self, method); }, it->second);
 }
 
+// The program's one application object: made by the entry point, on its
+// stack, so that it and its forms end before main returns. While it lives,
+// Application points to it.
 class TApplication : public TComponent {
 public:
     TApplication();

@@ -51,3 +51,9 @@ struct TFont {
 
 // How wide TEXT is, in pixels, drawn in FONT as this platform draws it.
 int TextWidth(const TFont& font, const std::string& text);
+
+// A rectangle: its left-top corner and its size.
+struct TRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TRect&) const = default;
+};

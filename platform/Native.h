@@ -59,6 +59,8 @@ public:
         int start = 0, end = 0;
     };
     virtual TSelection Selection() const = 0;
+    // Where the caret is: one end of the selection.
+    virtual int Caret() const = 0;
     // Selects START ... END with the caret at END.
     virtual void Select(int start, int end) = 0;
     // Replaces the selection with TEXT; the caret goes after it.

@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-TPropertyTable::TPropertyTable(const TPropertyTable* base, std::vector<TPropertyEntry> entries)
-    : base_(base), entries_(std::move(entries)) {}
-
-TPropertySetter TPropertyTable::Find(const std::string& name) const {
-    for (const TPropertyEntry& entry : entries_)
-        if (name == entry.name) return entry.set;
-    return base_ ? base_->Find(name) : nullptr;
-}
-
 int PropertyInt(const TPropertyDesc& p) {
     if (p.value.kind != TPropertyValue::Kind::Integer)
         throw EDescriptionError(p.line, "'" + p.name + "' needs a number");

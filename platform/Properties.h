@@ -1,6 +1,6 @@
-// The properties a class accepts from a window description: one table per
-// class, of names and what each sets, read by the loader. A class's table
-// goes on to its base class's table for the names it does not have.
+// The properties a class accepts from a window description: entries of
+// names and what each sets, in the class's descriptor (ControlClass.h),
+// read by the loader.
 #pragma once
 
 #include "FormDescription.h"
@@ -16,21 +16,15 @@ class TControl;
 
 // Applies one property's value, or raises EDescriptionError naming its line.
 using TPropertySetter = void (*)(TControl& control, const TPropertyDesc& property);
+// Where a length property keeps its value, for the density to scale it.
+using TLengthField = int* (*)(TControl& control);
 
 struct TPropertyEntry {
     const char* name;
     TPropertySetter set;
-};
-
-class TPropertyTable {
-public:
-    TPropertyTable(const TPropertyTable* base, std::vector<TPropertyEntry> entries);
-    // What sets the property of that name, or nullptr if the class has none.
-    TPropertySetter Find(const std::string& name) const;
-
-private:
-    const TPropertyTable* base_;
-    std::vector<TPropertyEntry> entries_;
+    // Set for a length (a position, a size, a font height): given at 96
+    // pixels per inch, it follows the screen's density.
+    TLengthField length = nullptr;
 };
 
 // The value in the wanted form, or a description error naming the property.
@@ -88,6 +82,15 @@ template <auto apply> void CallCustom(TControl& control, const TPropertyDesc& pr
 
 template <auto member> TPropertyEntry Member(const char* name) {
     return {name, SetMember<member>};
+}
+// A length member (an int of the class): set from the value, and scaled
+// with the form's other lengths.
+template <auto member> int* LengthMember(TControl& control) {
+    using M = TMemberOf<decltype(member)>;
+    return &(static_cast<typename M::Class&>(control).*member);
+}
+template <auto member> TPropertyEntry Length(const char* name) {
+    return {name, SetMember<member>, LengthMember<member>};
 }
 template <auto setter> TPropertyEntry Setter(const char* name) {
     return {name, CallSetter<setter>};

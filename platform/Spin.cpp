@@ -35,15 +35,15 @@ void TSpinEdit::ButtonStep(int direction) {
 }
 
 void TSpinEdit::StepKey(WORD& key, TShiftState) {
-    if (key == VK_UP)
+    if (key == vkUp)
         Step(+1);
-    else if (key == VK_DOWN)
+    else if (key == vkDown)
         Step(-1);
 }
 
 void TSpinEdit::FilterTypedChar(char& ch) {
     const bool valid = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' ||
-                       (static_cast<unsigned char>(ch) < 32 && ch != VK_RETURN);
+                       (static_cast<unsigned char>(ch) < 32 && ch != vkReturn);
     if (!valid) ch = 0;
 }
 
@@ -55,9 +55,29 @@ std::unique_ptr<TNativeControl> TSpinEdit::MakeNative(TNativeControl& parent) {
     return MakeNativeSpin(*this, parent);
 }
 
-const TPropertyTable& TSpinEdit::ClassProperties() {
-    static const TPropertyTable table(
-        &TEdit::ClassProperties(),
+namespace {
+
+class TSpinPeer : public TEditPeer {
+public:
+    explicit TSpinPeer(TSpinEdit& spin) : TEditPeer(spin), spin_(spin) {}
+    std::optional<TValue> Value() const override {
+        return TValue{static_cast<double>(spin_.Value()), static_cast<double>(spin_.MinValue),
+                      static_cast<double>(spin_.MaxValue)};
+    }
+
+private:
+    TSpinEdit& spin_;
+};
+
+} // namespace
+
+std::unique_ptr<TAccessiblePeer> TSpinEdit::CreateAccessiblePeer() {
+    return std::make_unique<TSpinPeer>(*this);
+}
+
+const TControlClass& TSpinEdit::Class() {
+    static const TControlClass cls(
+        "TSpinEdit", &TEdit::Class(), MakeControl<TSpinEdit>,
         {
             Member<&TSpinEdit::MinValue>("MinValue"),
             Member<&TSpinEdit::MaxValue>("MaxValue"),
@@ -67,5 +87,7 @@ const TPropertyTable& TSpinEdit::ClassProperties() {
                 spin.SetInitialText(IntToStr(spin.CheckValue(PropertyInt(p))));
             }>("Value"),
         });
-    return table;
+    return cls;
 }
+
+REGISTER_CONTROL_CLASS(TSpinEdit);

@@ -4,13 +4,18 @@
 #include "StdCtrls.h"
 
 class TSpinEdit : public TEdit {
+    CONTROL_CLASS(TSpinEdit)
+
 public:
     using TEdit::TEdit;
-    const char* ClassName() const override { return "TSpinEdit"; }
 
     // The buttons' width, at the box's right edge: 15 pixels at 96 per
     // inch, at the form's density.
     int ButtonWidth() { return Scaled(15); }
+    // Where the edit and the pair of buttons go, relative to the box's
+    // left-top corner: the buttons at its right edge, the edit beside them.
+    TRect EditRect() { return {0, 0, Width - ButtonWidth(), Height}; }
+    TRect ButtonsRect() { return {Width - ButtonWidth(), 0, ButtonWidth(), Height}; }
 
     int MinValue = 0;
     int MaxValue = 0;
@@ -24,9 +29,9 @@ public:
     // A press (or the repeat) of a button: focuses the box, then steps.
     void ButtonStep(int direction);
 
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
     void DoExit() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::SpinButton; }
+    std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;

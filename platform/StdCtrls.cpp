@@ -1,15 +1,17 @@
 // Labels and group boxes.
 #include "StdCtrls.h"
 
-const TPropertyTable& TLabel::ClassProperties() {
-    static const TPropertyTable table(&TControl::ClassProperties(),
-                                      {
-                                          Member<&TLabel::Caption>("Caption"),
-                                          Member<&TLabel::AutoSize>("AutoSize"),
-                                          Member<&TLabel::WordWrap>("WordWrap"),
-                                      });
-    return table;
+const TControlClass& TLabel::Class() {
+    static const TControlClass cls("TLabel", &TControl::Class(), MakeControl<TLabel>,
+                                   {
+                                       Member<&TLabel::Caption>("Caption"),
+                                       Member<&TLabel::AutoSize>("AutoSize"),
+                                       Member<&TLabel::WordWrap>("WordWrap"),
+                                   });
+    return cls;
 }
+
+REGISTER_CONTROL_CLASS(TLabel);
 
 bool TLabel::TextMeasured(int width, int height) {
     if (!FitsText()) return false;
@@ -22,11 +24,13 @@ std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {
     return MakeNativeLabel(*this, parent);
 }
 
-const TPropertyTable& TGroupBox::ClassProperties() {
-    static const TPropertyTable table(&TWinControl::ClassProperties(),
-                                      {Member<&TGroupBox::Caption>("Caption")});
-    return table;
+const TControlClass& TGroupBox::Class() {
+    static const TControlClass cls("TGroupBox", &TWinControl::Class(), MakeControl<TGroupBox>,
+                                   {Member<&TGroupBox::Caption>("Caption")});
+    return cls;
 }
+
+REGISTER_CONTROL_CLASS(TGroupBox);
 
 std::unique_ptr<TNativeControl> TGroupBox::MakeNative(TNativeControl& parent) {
     return MakeNativeGroupBox(*this, parent);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "EditUndo.h"
 
 #include <optional>
 #include <string>
@@ -10,14 +11,15 @@
 // A line of text, or a wrapped block with WordWrap. With AutoSize (the
 // default) a line takes the size of its text.
 class TLabel : public TControl {
+    CONTROL_CLASS(TLabel)
+
 public:
     using TControl::TControl;
-    const char* ClassName() const override { return "TLabel"; }
     std::string Caption;
     bool AutoSize = true;
     bool WordWrap = false;
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Label; }
+    std::string AccessibleName() const override { return Caption; }
 
     // Whether the label takes the size of its text.
     bool FitsText() const { return AutoSize && !WordWrap; }
@@ -31,22 +33,24 @@ protected:
 
 // A frame with a caption, holding controls placed relative to its top-left.
 class TGroupBox : public TWinControl {
+    CONTROL_CLASS(TGroupBox)
+
 public:
     using TWinControl::TWinControl;
-    const char* ClassName() const override { return "TGroupBox"; }
     std::string Caption;
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
     bool HoldsControls() const override { return true; }
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Panel; }
+    std::string AccessibleName() const override { return Caption; }
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
 };
 
 class TEdit : public TWinControl {
+    CONTROL_CLASS(TEdit)
+
 public:
     explicit TEdit(TComponent* owner);
-    const char* ClassName() const override { return "TEdit"; }
 
     std::string Text() const;
     // Sets the text; raises OnChange when it differs.
@@ -60,18 +64,18 @@ public:
     std::string SelText() const;
     // How wide a text may be, in pixels, to show whole without scrolling.
     int TextAreaWidth() const { return NativeEdit().TextAreaWidth(); }
-    // Selection as byte offsets into Text().
+    // Selection as byte offsets into Text(), and where the caret is.
     int SelStart() const;
     int SelLength() const;
+    int Caret() const;
 
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
-    BindResult BindEvent(const std::string& event, const TEventHandler& handler) override;
     void DoEnter(TFocusReason reason) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Entry; }
+    std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
     // Input from the native part. A key press comes as its key-down, then
     // (if KeyDown says so) as the character it types.
@@ -119,16 +123,30 @@ private:
     void InsertTyped(const std::string& text);
     void ReplaceSelection(const std::string& text);
 
-    bool PassesKeyFilter(const std::string& text);
+    // Whether the class's own character rule lets each character of TEXT be typed.
+    bool PassesOwnFilter(const std::string& text);
 
     bool readOnly_ = false;
     std::string seen_;
-    // The text before the last edit, for Undo.
-    std::optional<std::string> undo_;
-    // A change being made by code (SetText): it clears the undo.
+    TEditUndo undo_;
+    // A change being made by code (SetText): it leaves nothing to undo.
     bool byCode_ = false;
-    // The run of typing that goes on while the caret stays where it typed.
-    bool typing_ = false, runOpen_ = false;
-    std::string runText_;
-    int runCaret_ = 0;
+    // A character being typed, with the selection it replaces.
+    bool typing_ = false;
+    int typedAtStart_ = 0, typedAtLength_ = 0;
+};
+
+// What a screen reader asks an edit: its text, caret and selection, its
+// states, and the focus.
+class TEditPeer : public TAccessiblePeer {
+public:
+    explicit TEditPeer(TEdit& edit) : TAccessiblePeer(edit), edit_(edit) {}
+    std::string Text() const override;
+    int Caret() const override;
+    TRange Selection() const override;
+    TStates States() const override;
+    bool GrabFocus() override;
+
+protected:
+    TEdit& edit_;
 };

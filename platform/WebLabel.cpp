@@ -1,8 +1,8 @@
 #include "WebLabel.h"
 
-const TPropertyTable& TWEBLabel::ClassProperties() {
-    static const TPropertyTable table(
-        &TLabel::ClassProperties(),
+const TControlClass& TWEBLabel::Class() {
+    static const TControlClass cls(
+        "TWEBLabel", &TLabel::Class(), MakeControl<TWEBLabel>,
         {
             Member<&TWEBLabel::HTTPAddress>("HTTPAddress"),
             Member<&TWEBLabel::RunDefaultBrowser>("RunDefaultBrowser"),
@@ -20,7 +20,29 @@ const TPropertyTable& TWEBLabel::ClassProperties() {
                 link.HandCursor = PropertyIdent(p, {"crHandPoint", "crDefault"}) == "crHandPoint";
             }>("Cursor"),
         });
-    return table;
+    return cls;
+}
+
+REGISTER_CONTROL_CLASS(TWEBLabel);
+
+namespace {
+
+// A link: its address as its description, and a click as its action.
+class TLinkPeer : public TAccessiblePeer {
+public:
+    explicit TLinkPeer(TWEBLabel& link) : TAccessiblePeer(link), link_(link) {}
+    std::string Description() const override { return link_.HTTPAddress; }
+    bool HasAction() const override { return true; }
+    void DoAction() override { link_.Click(); }
+
+private:
+    TWEBLabel& link_;
+};
+
+} // namespace
+
+std::unique_ptr<TAccessiblePeer> TWEBLabel::CreateAccessiblePeer() {
+    return std::make_unique<TLinkPeer>(*this);
 }
 
 std::unique_ptr<TNativeControl> TWEBLabel::MakeNative(TNativeControl& parent) {

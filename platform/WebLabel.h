@@ -8,18 +8,19 @@
 #include <string>
 
 class TWEBLabel : public TLabel {
+    CONTROL_CLASS(TWEBLabel)
+
 public:
     using TLabel::TLabel;
-    const char* ClassName() const override { return "TWEBLabel"; }
 
     std::string HTTPAddress;
     bool RunDefaultBrowser = true;
     TColor LinkColor = clBlue;
     bool HandCursor = false; // Cursor = crHandPoint
 
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& Properties() const override { return ClassProperties(); }
     void Loaded() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Link; }
+    std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
     // Pointer input from the native part: where the pointer is (over the
     // link or not), and the buttons.

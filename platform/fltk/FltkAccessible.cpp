@@ -10,14 +10,10 @@
 #include "FltkGlibLoop.h"
 #include "FltkNative.h"
 #include "Forms.h"
-#include "Spin.h"
-#include "StdCtrls.h"
-#include "WebLabel.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <atk-bridge.h>
@@ -42,16 +38,6 @@ bool WidgetExtents(const Fl_Widget* shown, int& x, int& y, int& w, int& h, bool 
     w = widget->w();
     h = widget->h();
     return true;
-}
-
-// The native edit of an edit or spin box.
-const Fl_Input* InputOf(const TEdit& edit) {
-    const Fl_Widget* widget = FltkWidget(edit);
-    if (const auto* input = dynamic_cast<const Fl_Input*>(widget)) return input;
-    if (const Fl_Group* group = widget ? const_cast<Fl_Widget*>(widget)->as_group() : nullptr)
-        for (int i = 0; i < group->children(); ++i)
-            if (const auto* input = dynamic_cast<const Fl_Input*>(group->child(i))) return input;
-    return nullptr;
 }
 
 // What ATK calls each role, and the interfaces its objects have.
@@ -106,105 +92,91 @@ void MoveFocus(TAccessibleNode* to) {
     if (to) atk_object_notify_state_change(to->Atk(), ATK_STATE_FOCUSED, TRUE);
 }
 
+// A control, as its peer tells it.
 class TControlNode : public TAccessibleNode {
 public:
-    explicit TControlNode(TControl& control) : TControlNode(control, AccessibleRole(control)) {}
+    explicit TControlNode(TControl& control)
+        : TControlNode(control.CreateAccessiblePeer(), AtkKindOf(control.AccessibleRole())) {}
 
-    std::string Name() const override { return AccessibleName(control_); }
-
-    std::string Description() const override {
-        if (const auto* link = dynamic_cast<const TWEBLabel*>(&control_)) return link->HTTPAddress;
-        return {};
-    }
+    std::string Name() const override { return peer_->Name(); }
+    std::string Description() const override { return peer_->Description(); }
 
     std::vector<TAccessibleNode*> Children() const override {
         std::vector<TAccessibleNode*> children;
-        if (const auto* parent = dynamic_cast<const TWinControl*>(&control_))
+        if (const TWinControl* parent = peer_->Control().AsWinControl())
             for (const TControl* c : parent->Controls())
                 if (TAccessibleNode* node = NodeOfControl(c)) children.push_back(node);
         return children;
     }
 
     void AddStates(AtkStateSet* states) const override {
-        if (role_ == TAccessibleRole::Frame && !tree->alert && Visible())
+        if (peer_->Role() == TAccessibleRole::Frame && !tree->alert && Visible())
             atk_state_set_add_state(states, ATK_STATE_ACTIVE);
-        const auto* edit = dynamic_cast<const TEdit*>(&control_);
-        if (!edit) return;
-        for (AtkStateType s :
-             {ATK_STATE_FOCUSABLE, ATK_STATE_SINGLE_LINE, ATK_STATE_SELECTABLE_TEXT})
-            atk_state_set_add_state(states, s);
-        atk_state_set_add_state(states,
-                                edit->ReadOnly() ? ATK_STATE_READ_ONLY : ATK_STATE_EDITABLE);
-        if (tree->focused == this) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+        const TAccessiblePeer::TStates own = peer_->States();
+        const std::pair<bool, AtkStateType> flags[] = {
+            {own.focusable, ATK_STATE_FOCUSABLE},
+            {own.singleLine, ATK_STATE_SINGLE_LINE},
+            {own.selectableText, ATK_STATE_SELECTABLE_TEXT},
+            {own.editable, ATK_STATE_EDITABLE},
+            {own.readOnly, ATK_STATE_READ_ONLY},
+            {own.focusable && tree->focused == this, ATK_STATE_FOCUSED},
+        };
+        for (const auto& [has, state] : flags)
+            if (has) atk_state_set_add_state(states, state);
     }
 
-    std::string Text() const override {
-        if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) return edit->Text();
-        return Name();
-    }
-
-    int Caret() const override {
-        const auto* edit = dynamic_cast<const TEdit*>(&control_);
-        const Fl_Input* input = edit ? InputOf(*edit) : nullptr;
-        return input ? input->position() : 0;
-    }
-
+    std::string Text() const override { return peer_->Text(); }
+    int Caret() const override { return peer_->Caret(); }
     void Selection(int& start, int& end) const override {
-        start = end = 0;
-        if (const auto* edit = dynamic_cast<const TEdit*>(&control_)) {
-            start = edit->SelStart();
-            end = start + edit->SelLength();
-        }
+        const TAccessiblePeer::TRange range = peer_->Selection();
+        start = range.start;
+        end = range.end;
     }
 
-    double CurrentValue() const override {
-        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
-        return spin ? spin->Value() : 0;
-    }
-    double MinimumValue() const override {
-        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
-        return spin ? spin->MinValue : 0;
-    }
-    double MaximumValue() const override {
-        const auto* spin = dynamic_cast<const TSpinEdit*>(&control_);
-        return spin ? spin->MaxValue : 0;
-    }
+    double CurrentValue() const override { return ValueOr(&TAccessiblePeer::TValue::current); }
+    double MinimumValue() const override { return ValueOr(&TAccessiblePeer::TValue::minimum); }
+    double MaximumValue() const override { return ValueOr(&TAccessiblePeer::TValue::maximum); }
 
     std::string ActionDescription() const override { return "Opens " + Description(); }
 
     void DoAction() override {
-        TControl* control = &control_;
-        RunSoon([control] {
-            if (auto* link = dynamic_cast<TWEBLabel*>(control); link && NodeOfControl(link))
-                link->Click();
+        if (!peer_->HasAction()) return;
+        const TControl* control = &peer_->Control();
+        TAccessiblePeer* peer = peer_.get();
+        RunSoon([control, peer] {
+            if (NodeOfControl(control)) peer->DoAction();
         });
     }
 
     bool Extents(int& x, int& y, int& w, int& h, bool inWindow) const override {
-        return WidgetExtents(FltkWidget(control_), x, y, w, h, inWindow);
+        return WidgetExtents(FltkWidget(peer_->Control()), x, y, w, h, inWindow);
     }
 
     bool GrabFocus() override {
-        auto* edit = dynamic_cast<TEdit*>(&control_);
-        if (!edit) return false;
-        RunSoon([edit] {
-            if (NodeOfControl(edit) && !tree->alert) edit->SetFocus();
+        if (!peer_->States().focusable) return false;
+        const TControl* control = &peer_->Control();
+        TAccessiblePeer* peer = peer_.get();
+        RunSoon([control, peer] {
+            if (NodeOfControl(control) && !tree->alert) peer->GrabFocus();
         });
         return true;
     }
 
 private:
-    TControlNode(TControl& control, TAccessibleRole role)
-        : TAccessibleNode(AtkKindOf(role).role, AtkKindOf(role).interfaces), control_(control),
-          role_(role) {}
+    TControlNode(std::unique_ptr<TAccessiblePeer> peer, TAtkKind kind)
+        : TAccessibleNode(kind.role, kind.interfaces), peer_(std::move(peer)) {}
+
+    double ValueOr(double TAccessiblePeer::TValue::*part) const {
+        const std::optional<TAccessiblePeer::TValue> value = peer_->Value();
+        return value ? (*value).*part : 0;
+    }
 
     bool Visible() const {
-        const Fl_Widget* widget = FltkWidget(control_);
+        const Fl_Widget* widget = FltkWidget(peer_->Control());
         return widget && widget->visible_r();
     }
 
-    TControl& control_;
-    TAccessibleRole role_;
+    std::unique_ptr<TAccessiblePeer> peer_;
 };
 
 // The application: the root, holding the main form and the open error box.
@@ -292,14 +264,14 @@ void AddNodes(TControl& control, TAccessibleNode* parent) {
     TAccessibleNode* raw = node.get();
     tree->controls[&control] = std::move(node);
     raw->SetParent(parent);
-    if (auto* container = dynamic_cast<TWinControl*>(&control))
+    if (TWinControl* container = control.AsWinControl())
         for (TControl* child : container->Controls())
             AddNodes(*child, raw);
 }
 
 void AddLabelRelations() {
     for (const auto& [control, node] : tree->controls)
-        if (const TLabel* label = DescribingLabel(*control)) {
+        if (const TControl* label = DescribingLabel(*control)) {
             AtkObject* field = node->Atk();
             AtkObject* text = NodeOfControl(label)->Atk();
             atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, text);
@@ -377,7 +349,7 @@ public:
     bool Start(TForm& mainForm) override;
     void Stop() override;
     void FocusMoved(TWinControl& control) override;
-    void EditChanged(TEdit& edit) override;
+    void EditChanged(TControl& edit) override;
     void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
                     Fl_Button& ok) override;
     void AlertClosed() override;
@@ -421,7 +393,7 @@ void TAtkAccessibility::FocusMoved(TWinControl& control) {
     MoveFocus(node);
 }
 
-void TAtkAccessibility::EditChanged(TEdit& edit) {
+void TAtkAccessibility::EditChanged(TControl& edit) {
     if (TAccessibleNode* node = NodeOfControl(&edit)) node->ReportTextChanges();
 }
 

@@ -95,6 +95,10 @@ TNativeEdit::TSelection TFltkEditPart::Selection() const {
             std::max(input_->position(), input_->mark())};
 }
 
+int TFltkEditPart::Caret() const {
+    return input_->position();
+}
+
 void TFltkEditPart::Select(int start, int end) {
     input_->position(end, start);
     // Selected text is offered as the primary selection, as X programs do.

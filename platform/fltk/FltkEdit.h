@@ -29,6 +29,7 @@ public:
     void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
     TSelection Selection() const override;
+    int Caret() const override;
     void Select(int start, int end) override;
     void ReplaceSelection(const std::string& text) override;
     void Backspace() override;

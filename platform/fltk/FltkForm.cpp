@@ -15,8 +15,9 @@
 
 namespace {
 
-// Asks the window manager for a frame without a maximise button.
-void SetFrameFunctions(Fl_Window& window, bool maximize, bool minimize, bool sizeable) {
+// Asks the window manager for the frame's buttons and functions.
+void SetFrameFunctions(Fl_Window& window, TForm::TFrameButtons frame) {
+    const bool maximize = frame.maximize, minimize = frame.minimize, sizeable = frame.resizable;
     struct {
         unsigned long flags, functions, decorations;
         long inputMode;
@@ -53,12 +54,7 @@ public:
     int handle(int event) override {
         switch (event) {
         case FL_FOCUS:
-            // Coming back from another window: the control that had the focus
-            // gets it again.
-            if (form_.ActiveControl()) {
-                form_.RestoreFocus();
-                return 1;
-            }
+            if (form_.WindowActivated()) return 1;
             break;
         case FL_KEYBOARD: {
             const TKeyInput input = CurrentKeyInput();
@@ -84,7 +80,7 @@ public:
         xclass("nimbrel");
         resize(form_.Left, form_.Top, form_.ClientWidth, form_.ClientHeight);
         color(FltkColor(form_.Color));
-        if (!form_.Sizeable)
+        if (!form_.FrameButtons().resizable)
             size_range(form_.ClientWidth, form_.ClientHeight, form_.ClientWidth,
                        form_.ClientHeight);
     }
@@ -96,8 +92,7 @@ public:
             if (icon.w() > 0) this->icon(&icon);
         }
         show();
-        SetFrameFunctions(*this, form_.MaximizeButton && form_.Sizeable, form_.MinimizeButton,
-                          form_.Sizeable);
+        SetFrameFunctions(*this, form_.FrameButtons());
     }
 
     // What desktops set for X programs: the Xft.dpi resource of the

@@ -1,5 +1,6 @@
 // The application object's native side: the display, the message loop and
 // the modal message box of the error report.
+#include "ErrorReport.h"
 #include "FltkAccessible.h"
 #include "FltkDisplay.h"
 #include "FltkLook.h"
@@ -61,11 +62,17 @@ public:
 
     int handle(int event) override {
         if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
-            const int key = Fl::event_key();
-            if (key == FL_Enter || key == FL_KP_Enter || key == ' ' || key == FL_Escape)
+            const TKeyInput input = CurrentKeyInput();
+            switch (MessageBoxKeyAction(input.key, input.shift)) {
+            case TMessageBoxKey::Close:
                 hide();
-            else if (Fl::event_ctrl() && (key == 'c' || key == FL_Insert))
+                break;
+            case TMessageBoxKey::Copy:
                 Fl::copy(clipboard_.c_str(), static_cast<int>(clipboard_.size()), 1);
+                break;
+            case TMessageBoxKey::Ignore:
+                break;
+            }
             return 1;
         }
         if (event == FL_FOCUS) return 1;

@@ -90,11 +90,12 @@ public:
     Fl_Widget* Widget() override { return group_; }
 
     void Loaded() override {
-        const int x = spin_.FormLeft(), y = spin_.FormTop(), buttonWidth = spin_.ButtonWidth();
+        const int x = spin_.FormLeft(), y = spin_.FormTop();
         group_->resize(x, y, spin_.Width, spin_.Height);
         group_->color(FltkColor(spin_.Color));
-        LoadInput(x, y, spin_.Width - buttonWidth, spin_.Height);
-        buttons_->resize(x + spin_.Width - buttonWidth, y, buttonWidth, spin_.Height);
+        const TRect edit = spin_.EditRect(), buttons = spin_.ButtonsRect();
+        LoadInput(x + edit.left, y + edit.top, edit.width, edit.height);
+        buttons_->resize(x + buttons.left, y + buttons.top, buttons.width, buttons.height);
     }
 
 private:

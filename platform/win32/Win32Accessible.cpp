@@ -4,7 +4,6 @@
 // window order, which for the octet fields is a "." label) and a link's role.
 #include "Accessibility.h"
 #include "Forms.h"
-#include "StdCtrls.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
 
@@ -34,11 +33,11 @@ void Annotated(TWin32Native& native) {
 void Annotate(const TControl& control) {
     auto& native = dynamic_cast<TWin32Native&>(*control.Native());
     HWND window = native.window;
-    switch (AccessibleRole(control)) {
+    switch (control.AccessibleRole()) {
     case TAccessibleRole::Entry:
     case TAccessibleRole::SpinButton:
         services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_NAME, Wide(AccessibleName(control)).c_str());
+                                 PROPID_ACC_NAME, Wide(control.AccessibleName()).c_str());
         Annotated(native);
         break;
     case TAccessibleRole::Link: {
@@ -54,7 +53,7 @@ void Annotate(const TControl& control) {
     default:
         break;
     }
-    if (const auto* container = dynamic_cast<const TWinControl*>(&control))
+    if (const TWinControl* container = control.AsWinControl())
         for (const TControl* child : container->Controls())
             Annotate(*child);
 }
@@ -65,10 +64,10 @@ void Annotate(const TControl& control) {
 void PlaceAfterLabels(const TWinControl& container) {
     const std::vector<TControl*>& controls = container.Controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (const TLabel* label = DescribingLabel(**it))
+        if (const TControl* label = DescribingLabel(**it))
             SetWindowPos(Win32Window(**it), Win32Window(*label), 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-        if (const auto* inner = dynamic_cast<const TWinControl*>(*it)) PlaceAfterLabels(*inner);
+        if (const TWinControl* inner = (*it)->AsWinControl()) PlaceAfterLabels(*inner);
     }
 }
 

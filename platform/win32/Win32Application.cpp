@@ -1,5 +1,6 @@
 // The application object's native side: the message loop and the error
 // report's message box.
+#include "ErrorReport.h"
 #include "Forms.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
@@ -19,8 +20,11 @@ HHOOK boxHook = nullptr;
 LRESULT CALLBACK BoxKeys(int code, WPARAM w, LPARAM l) {
     if (code == MSGF_DIALOGBOX) {
         const auto* message = reinterpret_cast<const MSG*>(l);
-        if (message->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
-            (message->wParam == 'C' || message->wParam == VK_INSERT)) {
+        TShiftState shift;
+        shift.Ctrl = GetKeyState(VK_CONTROL) < 0;
+        if (message->message == WM_KEYDOWN &&
+            MessageBoxKeyAction(static_cast<WORD>(message->wParam), shift) ==
+                TMessageBoxKey::Copy) {
             CopyTextToClipboard(message->hwnd, boxClipboardText);
             return 1;
         }

@@ -7,16 +7,16 @@
 TWin32Native::~TWin32Native() {
     if (!window) return;
     ClearScreenReaderAnnotations(*this);
-    BindControl(window, nullptr);
+    BindNative(window, nullptr);
     DestroyWindow(window);
 }
 
-HWND MakeChildWindow(TControl& control, TNativeControl& parent, const wchar_t* cls, DWORD style,
+HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t* cls, DWORD style,
                      DWORD exStyle) {
     HWND window = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                   dynamic_cast<TWin32Native&>(parent).window, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-    BindControl(window, &control);
+    BindNative(window, &native);
     return window;
 }
 
@@ -34,9 +34,10 @@ namespace {
 
 class TWin32Label : public TNativeLabel, public TWin32Native {
 public:
-    TWin32Label(TLabel& label, TNativeControl& parent, DWORD style = 0) : label_(label) {
+    TWin32Label(TLabel& label, TNativeControl& parent, DWORD style = 0)
+        : TWin32Native(label), label_(label) {
         // A label's kind of line (wrapped or not) is set once it is loaded.
-        window = MakeChildWindow(label, parent, L"STATIC", style | SS_NOPREFIX | SS_LEFTNOWORDWRAP);
+        window = MakeChildWindow(*this, parent, L"STATIC", style | SS_NOPREFIX | SS_LEFTNOWORDWRAP);
     }
 
     void Loaded() override {
@@ -82,8 +83,8 @@ LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 class TWin32GroupBox : public TNativeControl, public TWin32Native {
 public:
-    TWin32GroupBox(TGroupBox& box, TNativeControl& parent) : box_(box) {
-        window = MakeChildWindow(box, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS);
+    TWin32GroupBox(TGroupBox& box, TNativeControl& parent) : TWin32Native(box), box_(box) {
+        window = MakeChildWindow(*this, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS);
         Subclass(window, GroupBoxProc);
     }
     void Loaded() override {

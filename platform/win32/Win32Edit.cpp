@@ -38,8 +38,10 @@ void DropPendingCharacters(HWND window) {
 }
 
 LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    auto* edit = dynamic_cast<TEdit*>(ControlOf(window));
-    if (!edit) return CallOriginal(window, message, w, l);
+    // Only an edit's window has this procedure.
+    auto* part = static_cast<TWin32EditPart*>(NativeOf(window));
+    if (!part) return CallOriginal(window, message, w, l);
+    TEdit* edit = &part->Edit();
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -114,8 +116,9 @@ int WideOffset(HWND window, int utf8Offset) {
 
 } // namespace
 
-TWin32EditPart::TWin32EditPart(TEdit& edit, TNativeControl& parent) : edit_(edit) {
-    window = MakeChildWindow(edit, parent, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+TWin32EditPart::TWin32EditPart(TEdit& edit, TNativeControl& parent)
+    : TWin32Native(edit), edit_(edit) {
+    window = MakeChildWindow(*this, parent, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     Subclass(window, EditProc);
     // The layer counts the length; the native limit stays out of the way.
     SendMessageW(window, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -138,6 +141,19 @@ TNativeEdit::TSelection TWin32EditPart::Selection() const {
     SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     return {Utf8Offset(window, static_cast<int>(start)), Utf8Offset(window, static_cast<int>(end))};
+}
+
+// The system's edit keeps the caret at the selection's end for a selection
+// that code makes; one made backwards by the keyboard is told as forwards.
+int TWin32EditPart::Caret() const {
+    return Selection().end;
+}
+
+bool TWin32EditPart::Command(WORD code, LRESULT& result) {
+    if (code != EN_CHANGE) return false;
+    edit_.SyncChange();
+    result = 0;
+    return true;
 }
 
 void TWin32EditPart::Select(int start, int end) {

@@ -12,6 +12,7 @@ public:
     void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
     TSelection Selection() const override;
+    int Caret() const override;
     void Select(int start, int end) override;
     void ReplaceSelection(const std::string& text) override;
     void Backspace() override;
@@ -22,6 +23,9 @@ public:
     int TextAreaWidth() const override;
     void Focus() override;
     void Loaded() override;
+    // EN_CHANGE: the text changed.
+    bool Command(WORD code, LRESULT& result) override;
+    TEdit& Edit() const { return edit_; }
 
 protected:
     TEdit& edit_;

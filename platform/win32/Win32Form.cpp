@@ -27,7 +27,8 @@ RECT FrameAround(int width, int height, DWORD style, int dpi) {
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    auto* form = dynamic_cast<TForm*>(ControlOf(window));
+    TControl* control = ControlOf(window);
+    TForm* form = control ? control->AsForm() : nullptr;
     LRESULT result = 0;
     if (form && HandleChildMessage(message, w, l, result)) return result;
     switch (message) {
@@ -35,18 +36,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         ShowWindow(window, SW_HIDE);
         return 0;
     case WM_ACTIVATE:
-        // Coming back from another window: the control that had the focus
-        // gets it again.
-        if (form && LOWORD(w) != WA_INACTIVE && form->ActiveControl()) {
-            form->RestoreFocus();
-            return 0;
-        }
+        if (form && LOWORD(w) != WA_INACTIVE && form->WindowActivated()) return 0;
         break;
     case WM_SETFOCUS:
-        if (form && form->ActiveControl()) {
-            form->RestoreFocus();
-            return 0;
-        }
+        if (form && form->WindowActivated()) return 0;
         break;
     case WM_DPICHANGED:
         // Moved to a screen of another density: the controls and fonts take
@@ -92,18 +85,20 @@ const wchar_t* FormClass() {
 }
 
 DWORD FormStyle(const TForm& form) {
+    const TForm::TFrameButtons frame = form.FrameButtons();
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    if (form.MinimizeButton) style |= WS_MINIMIZEBOX;
-    if (form.Sizeable) style |= WS_THICKFRAME | (form.MaximizeButton ? WS_MAXIMIZEBOX : 0);
+    if (frame.minimize) style |= WS_MINIMIZEBOX;
+    if (frame.maximize) style |= WS_MAXIMIZEBOX;
+    if (frame.resizable) style |= WS_THICKFRAME;
     return style;
 }
 
 class TWin32Form final : public TNativeForm, public TWin32Native {
 public:
-    explicit TWin32Form(TForm& form) : form_(form) {
+    explicit TWin32Form(TForm& form) : TWin32Native(form), form_(form) {
         window = CreateWindowExW(0, FormClass(), L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
-        BindControl(window, &form);
+        BindNative(window, this);
     }
 
     void Loaded() override {

@@ -1,7 +1,6 @@
 #include "Win32Look.h"
 
-#include "Spin.h"
-#include "StdCtrls.h"
+#include "Win32Native.h"
 
 #include <commctrl.h>
 
@@ -96,12 +95,17 @@ void CopyTextToClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
-void BindControl(HWND window, TControl* control) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+void BindNative(HWND window, TWin32Native* native) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+}
+
+TWin32Native* NativeOf(HWND window) {
+    return reinterpret_cast<TWin32Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 TControl* ControlOf(HWND window) {
-    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    TWin32Native* native = NativeOf(window);
+    return native ? &native->Control() : nullptr;
 }
 
 void Subclass(HWND window, WNDPROC procedure) {
@@ -127,23 +131,14 @@ bool HandleChildMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
         result = reinterpret_cast<LRESULT>(ColorBrush(control->Color));
         return true;
     }
-    case WM_COMMAND:
-        if (HIWORD(w) == EN_CHANGE)
-            if (auto* edit = dynamic_cast<TEdit*>(ControlOf(reinterpret_cast<HWND>(l)))) {
-                edit->SyncChange();
-                result = 0;
-                return true;
-            }
-        return false;
+    case WM_COMMAND: {
+        TWin32Native* child = l ? NativeOf(reinterpret_cast<HWND>(l)) : nullptr;
+        return child && child->Command(HIWORD(w), result);
+    }
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(l);
-        if (header->code != static_cast<UINT>(UDN_DELTAPOS)) return false;
-        auto* spin = dynamic_cast<TSpinEdit*>(ControlOf(header->hwndFrom));
-        if (!spin) return false;
-        const auto* delta = reinterpret_cast<const NMUPDOWN*>(l);
-        spin->ButtonStep(delta->iDelta > 0 ? +1 : -1);
-        result = TRUE; // the buttons keep no position of their own
-        return true;
+        TWin32Native* child = NativeOf(header->hwndFrom);
+        return child && child->Notify(*header, result);
     }
     default:
         return false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <windows.h>
 
+class TWin32Native;
+
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
 // The text of a window, UTF-8.
@@ -20,8 +22,9 @@ int TextHeight(const TFont& font);
 HBRUSH ColorBrush(TColor color);
 COLORREF ColorRef(TColor color);
 
-// Each of the backend's windows knows its control.
-void BindControl(HWND window, TControl* control);
+// Each of the backend's windows knows its native part, and so its control.
+void BindNative(HWND window, TWin32Native* native);
+TWin32Native* NativeOf(HWND window);
 TControl* ControlOf(HWND window);
 
 // Routes a window's messages through PROCEDURE; the original is kept.

@@ -8,18 +8,28 @@
 
 class TWin32Native {
 public:
-    TWin32Native() = default;
+    explicit TWin32Native(TControl& control) : control_(control) {}
     TWin32Native(const TWin32Native&) = delete;
     TWin32Native& operator=(const TWin32Native&) = delete;
     virtual ~TWin32Native();
+    TControl& Control() const { return control_; }
     HWND window = nullptr;
     // Whether screen readers were told something of the window.
     bool annotated = false;
+
+    // What a child window tells its parent, handed to the child's native
+    // part: a WM_COMMAND notification CODE, a WM_NOTIFY HEADER. True if the
+    // part handled it, with the message's RESULT.
+    virtual bool Command(WORD /*code*/, LRESULT& /*result*/) { return false; }
+    virtual bool Notify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
+
+private:
+    TControl& control_;
 };
 
 // Makes a child window of the system class CLS inside the parent's window,
-// bound to CONTROL.
-HWND MakeChildWindow(TControl& control, TNativeControl& parent, const wchar_t* cls, DWORD style,
+// bound to the native part NATIVE.
+HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t* cls, DWORD style,
                      DWORD exStyle = 0);
 // Places a control's window and gives it the control's font.
 void PlaceWindow(HWND window, const TControl& control);

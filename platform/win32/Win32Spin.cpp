@@ -25,22 +25,34 @@ class TWin32Spin final : public TWin32EditPart {
 public:
     TWin32Spin(TSpinEdit& spin, TNativeControl& parent)
         : TWin32EditPart(spin, parent), spin_(spin) {
-        buttons_ = MakeChildWindow(spin, parent, UPDOWN_CLASSW, 0);
+        buttons_ = MakeChildWindow(*this, parent, UPDOWN_CLASSW, 0);
         Subclass(buttons_, SpinButtonsProc);
         // The buttons keep no position of their own: each press steps the box.
         SendMessageW(buttons_, UDM_SETRANGE32, 0, 100);
         SendMessageW(buttons_, UDM_SETPOS32, 0, 50);
     }
     ~TWin32Spin() override {
-        BindControl(buttons_, nullptr);
+        BindNative(buttons_, nullptr);
         DestroyWindow(buttons_);
     }
 
     void Loaded() override {
         TWin32EditPart::Loaded();
-        const int buttonWidth = spin_.ButtonWidth(), width = spin_.Width - buttonWidth;
-        MoveWindow(window, spin_.Left, spin_.Top, width, spin_.Height, TRUE);
-        MoveWindow(buttons_, spin_.Left + width, spin_.Top, buttonWidth, spin_.Height, TRUE);
+        const TRect edit = spin_.EditRect(), buttons = spin_.ButtonsRect();
+        MoveWindow(window, spin_.Left + edit.left, spin_.Top + edit.top, edit.width, edit.height,
+                   TRUE);
+        MoveWindow(buttons_, spin_.Left + buttons.left, spin_.Top + buttons.top, buttons.width,
+                   buttons.height, TRUE);
+    }
+
+    // A press of the buttons (or their repeat) steps the box.
+    bool Notify(const NMHDR& header, LRESULT& result) override {
+        if (header.hwndFrom != buttons_ || header.code != static_cast<UINT>(UDN_DELTAPOS))
+            return false;
+        const auto& delta = reinterpret_cast<const NMUPDOWN&>(header);
+        spin_.ButtonStep(delta.iDelta > 0 ? +1 : -1);
+        result = TRUE; // the buttons keep no position of their own
+        return true;
     }
 
 private:

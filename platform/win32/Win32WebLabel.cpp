@@ -16,7 +16,8 @@ bool Inside(HWND window, LPARAM l) {
 }
 
 LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    auto* link = dynamic_cast<TWEBLabel*>(ControlOf(window));
+    // Only a link's window has this procedure.
+    auto* link = static_cast<TWEBLabel*>(ControlOf(window));
     if (!link) return CallOriginal(window, message, w, l);
     switch (message) {
     case WM_SETCURSOR:

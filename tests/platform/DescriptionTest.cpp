@@ -22,11 +22,12 @@ struct Broken {
 // A form with handlers of each kind, two of them alike, built from a
 // description given by the test. Each handler notes its name when it runs.
 class TTestForm : public TForm {
+    FORM_CLASS(TTestForm)
+
 public:
     TTestForm(TComponent* owner, const std::string& description) : TForm(owner) {
         LoadFromDescription(description);
     }
-    const char* ClassName() const override { return "TTestForm"; }
     std::optional<TEventHandler> FindHandler(const std::string& name) override {
         static const std::map<std::string, THandlerMethod<TTestForm>> handlers{
             {"Changed", &TTestForm::Changed},   {"OtherChanged", &TTestForm::OtherChanged},

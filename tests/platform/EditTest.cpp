@@ -105,7 +105,7 @@ TEST_F(EditTest, AConsumedKeyDoesNothingMore) {
     Type("x");
     EXPECT_EQ(Control<TEdit>("e1").Text(), "");
     EXPECT_TRUE(form->keyPresses.empty());
-    form->consumeKey = VK_TAB;
+    form->consumeKey = vkTab;
     Tab();
     EXPECT_EQ(Focused(), &Control<TEdit>("e1"));
 }

@@ -38,7 +38,7 @@ protected:
     }
     std::string FocusedName() { return form_->ActiveControl()->Name; }
     void Key(WORD key, TShiftState shift = {}) {
-        PressKey(Focused(), key, shift, key == VK_RETURN ? "\r" : key == VK_TAB ? "\t" : "");
+        PressKey(Focused(), key, shift, key == vkReturn ? "\r" : key == vkTab ? "\t" : "");
     }
     void Type(const std::string& text) { TypeText(Focused(), text); }
     void Paste(const std::string& text) { PasteText(Focused(), text); }
@@ -53,7 +53,7 @@ TEST_F(Form1LayerTest, EnterCyclesEachPanelAndLandsOnTheSelectedResult) {
     EXPECT_EQ(Desktop().focus, form->ip1);
     std::vector<std::string> visited;
     for (int i = 0; i < 5; ++i) {
-        Key(VK_RETURN);
+        Key(vkReturn);
         visited.push_back(FocusedName());
         EXPECT_EQ(Desktop().focus, form_->ActiveControl()) << "native focus";
         if (FocusedName() == "SpecialIp") {
@@ -62,10 +62,10 @@ TEST_F(Form1LayerTest, EnterCyclesEachPanelAndLandsOnTheSelectedResult) {
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"ip2", "ip3", "ip4", "SpecialIp", "ip1"}));
     form->decimal->SetFocus();
-    Key(VK_RETURN, With(true));
+    Key(vkReturn, With(true));
     EXPECT_EQ(FocusedName(), "ip");
     EXPECT_EQ(form->ip->SelText(), "0.0.0.0");
-    Key(VK_RETURN);
+    Key(vkReturn);
     EXPECT_EQ(FocusedName(), "decimal");
     // The decimal panel consumes Enter: it types nothing.
     EXPECT_EQ(form->decimal->Text(), "0");
@@ -74,24 +74,24 @@ TEST_F(Form1LayerTest, EnterCyclesEachPanelAndLandsOnTheSelectedResult) {
 TEST_F(Form1LayerTest, TabVisitsTheInputFieldsOnlyAndWrapsAround) {
     std::vector<std::string> visited;
     for (int i = 0; i < 6; ++i) {
-        Key(VK_TAB);
+        Key(vkTab);
         visited.push_back(FocusedName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"ip2", "ip3", "ip4", "decimal", "ip1", "ip2"}));
-    Key(VK_TAB, With(true));
+    Key(vkTab, With(true));
     EXPECT_EQ(FocusedName(), "ip1");
 }
 
 TEST_F(Form1LayerTest, SpinBoxesStepWithinTheirBoundsAndPullIntoRangeOnLeaving) {
     TSpinEdit& ip1 = *form->ip1;
-    Key(VK_DOWN);
+    Key(vkDown);
     EXPECT_EQ(ip1.Text(), "0");
-    Key(VK_UP);
-    Key(VK_UP);
+    Key(vkUp);
+    Key(vkUp);
     EXPECT_EQ(ip1.Text(), "2");
     EXPECT_EQ(form->SpecialIp->Text(), "33554432");
     ip1.SetText("255");
-    Key(VK_UP);
+    Key(vkUp);
     EXPECT_EQ(ip1.Text(), "255");
     // Text that is not a number steps from the minimum.
     ip1.SetText("-");
@@ -101,19 +101,19 @@ TEST_F(Form1LayerTest, SpinBoxesStepWithinTheirBoundsAndPullIntoRangeOnLeaving) 
     form->ip2->SetFocus();
     Type("300");
     EXPECT_EQ(form->SpecialIp->Text(), "");
-    Key(VK_RETURN);
+    Key(vkReturn);
     EXPECT_EQ(form->ip2->Text(), "255");
     EXPECT_EQ(form->SpecialIp->Text(), "33488896");
     // An empty field is no number: it stays empty.
     form->ip3->SetFocus();
-    Key(VK_BACK);
-    Key(VK_TAB);
+    Key(vkBack);
+    Key(vkTab);
     EXPECT_EQ(form->ip3->Text(), "");
 }
 
 TEST_F(Form1LayerTest, ErrorsAreReportedWithAFullStopAndTheBoxCopiesAsABlock) {
     form->ip3->SetFocus();
-    Key(VK_BACK);
+    Key(vkBack);
     EXPECT_EQ(form->SpecialIp->Text(), "");
     form->ip1->SetFocus();
     Type("7");
@@ -185,6 +185,12 @@ constexpr char kEventForm[] = R"(object F: TEventForm
     TabOrder = 2
     OnChange = Changed
   end
+  object spin: TSpinEdit
+    MaxValue = 255
+    TabStop = False
+    OnChange = Changed
+    OnKeyPress = KeyPress
+  end
 end
 )";
 
@@ -199,16 +205,16 @@ TEST_F(EventFormTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
     ASSERT_EQ(FocusedName(), "e1");
     std::vector<std::string> visited;
     for (int i = 0; i < 4; ++i) {
-        Key(VK_TAB);
+        Key(vkTab);
         visited.push_back(FocusedName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"e2", "e3", "limited", "e1"}));
-    Key(VK_TAB, With(true));
+    Key(vkTab, With(true));
     EXPECT_EQ(FocusedName(), "limited");
     // A click gives the focus to a control without a tab stop.
     Edit("skipped").MousePressed();
     EXPECT_EQ(FocusedName(), "skipped");
-    Key(VK_TAB);
+    Key(vkTab);
     EXPECT_EQ(FocusedName(), "e2");
 }
 
@@ -223,14 +229,14 @@ TEST_F(EventFormTest, KeyDownComesBeforeKeyPressAndEitherMayConsumeTheKey) {
     form->seen.clear();
     // Keys that type nothing reach key-down only; Backspace and Enter type
     // their codes.
-    Key(VK_LEFT);
-    Key(VK_BACK);
-    Key(VK_RETURN);
+    Key(vkLeft);
+    Key(vkBack);
+    Key(vkReturn);
     EXPECT_EQ(form->seen, (std::vector<std::string>{"down 37", "down 8", "press \b", "change b",
                                                     "down 13", "press \r"}));
     // A consumed Tab moves nothing.
-    form->consumeKey = VK_TAB;
-    Key(VK_TAB);
+    form->consumeKey = vkTab;
+    Key(vkTab);
     EXPECT_EQ(FocusedName(), "e1");
 }
 
@@ -271,8 +277,8 @@ TEST_F(EventFormTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
     Key('Z', ctrl);
     EXPECT_EQ(e1.Text(), "1234");
     // A run of typing is one edit, undone at once.
-    Key(VK_BACK);
-    Key(VK_BACK);
+    Key(vkBack);
+    Key(vkBack);
     Type("56");
     Key('Z', ctrl);
     EXPECT_EQ(e1.Text(), "12");
@@ -294,7 +300,7 @@ TEST_F(EventFormTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
     EXPECT_EQ(Desktop().menus.back().front(), "[Undo]");
 }
 
-TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheKeyFilterRefuses) {
+TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheOwnCharacterRuleRefuses) {
     const TShiftState ctrl = With(false, true);
     TEdit& limited = Edit("limited");
     limited.SetFocus();
@@ -304,23 +310,32 @@ TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheKeyFilterRefuses) {
     limited.MaxLength = 1;
     Key('Z', ctrl);
     EXPECT_EQ(limited.Text(), "c");
-    // A pasted character the key filter refuses is not brought back.
-    form->refuseChar = '-';
+    // A pasted letter, which the spin box's own rule would not let be
+    // typed, is not brought back by the second undo; and undo asks no
+    // handler anything.
+    TEdit& spin = Edit("spin");
+    spin.SetFocus();
+    Paste("x");
+    EXPECT_EQ(spin.Text(), "x");
+    form->seen.clear();
+    Key('Z', ctrl);
+    EXPECT_EQ(spin.Text(), "");
+    Key('Z', ctrl);
+    EXPECT_EQ(spin.Text(), "");
+    EXPECT_EQ(form->seen, (std::vector<std::string>{"change "}));
+    // The form's key handler filters typing only: what it refuses to have
+    // typed, pasted and undone, comes back whole (U+00E9 after U+00E8,
+    // whose first bytes are alike).
+    form->refuseChar = '?';
     TEdit& e1 = Edit("e1");
     e1.SetFocus();
-    Paste("-");
-    Key('Z', ctrl);
-    EXPECT_EQ(e1.Text(), "");
-    Key('Z', ctrl);
-    EXPECT_EQ(e1.Text(), "");
-    // What comes back is whole characters: after U+00E8, U+00E9 (whose first
-    // bytes are alike) is not a stray byte, which the filter would see as '?'.
-    form->refuseChar = '?';
     Paste("\xC3\xA9");
     e1.SelectAll();
     Paste("\xC3\xA8");
     Key('Z', ctrl);
     EXPECT_EQ(e1.Text(), "\xC3\xA9");
+    Key('Z', ctrl);
+    EXPECT_EQ(e1.Text(), "\xC3\xA8");
 }
 
 } // namespace

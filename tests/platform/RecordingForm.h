@@ -48,9 +48,10 @@ public:
 };
 
 template <const char* description> class TEventForm : public TRecordingForm {
+    FORM_CLASS(TEventForm)
+
 public:
     explicit TEventForm(TComponent* owner) : TRecordingForm(owner) {
         LoadFromDescription(description);
     }
-    const char* ClassName() const override { return "TEventForm"; }
 };

@@ -54,6 +54,7 @@ public:
         state.anchor = start;
         state.caret = end;
     }
+    int Caret() const override { return state.caret; }
     void ReplaceSelection(const std::string& text) override {
         const TSelection s = Selection();
         const auto start = static_cast<std::size_t>(s.start), end = static_cast<std::size_t>(s.end);
@@ -87,21 +88,21 @@ public:
     void DefaultKey(WORD key) {
         const int size = static_cast<int>(state.text.size());
         switch (key) {
-        case VK_LEFT:
+        case vkLeft:
             state.caret = state.anchor != state.caret ? std::min(state.anchor, state.caret)
                                                       : std::max(PreviousChar(state.caret), 0);
             break;
-        case VK_RIGHT:
+        case vkRight:
             state.caret = state.anchor != state.caret ? std::max(state.anchor, state.caret)
                                                       : std::min(NextChar(state.caret), size);
             break;
-        case VK_HOME:
+        case vkHome:
             state.caret = 0;
             break;
-        case VK_END:
+        case vkEnd:
             state.caret = size;
             break;
-        case VK_DELETE:
+        case vkDelete:
             if (edit_.ReadOnly()) return;
             if (state.anchor == state.caret) state.anchor = NextChar(state.caret);
             ReplaceSelection("");

@@ -6,6 +6,7 @@
 // Usage: layout_check DPI (the density the system is set to).
 #include "ExpectedLayout.h"
 #include "Unit1.h"
+#include "Win32Look.h"
 #include "Win32Native.h"
 
 #include <windows.h>
@@ -49,9 +50,7 @@ HWND SpinButtons(HWND edit, TControl* spin) {
     for (HWND w = GetWindow(GetParent(edit), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
         wchar_t cls[64]{};
         GetClassNameW(w, cls, 64);
-        if (std::wstring(cls) == L"msctls_updown32" &&
-            reinterpret_cast<TControl*>(GetWindowLongPtrW(w, GWLP_USERDATA)) == spin)
-            return w;
+        if (std::wstring(cls) == L"msctls_updown32" && ControlOf(w) == spin) return w;
     }
     return nullptr;
 }
@@ -108,6 +107,7 @@ void Pump() {
 
 int main(int argc, char** argv) {
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    TApplication application;
     Application->Initialize();
     Application->Title = "Nimbrel";
     Application->CreateForm(Form1);
@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     Expect(EqualRect(&now, &suggested) != 0, "the window takes the suggested rectangle");
 
     delete Form1;
+    Form1 = nullptr;
     std::printf("%s at %d dpi\n", failures ? "layout check FAILED" : "layout check passed", dpi);
     return failures ? 1 : 0;
 }
