@@ -82,6 +82,10 @@ TEST_F(LoaderTest, RefusesWhatItDoesNotKnow) {
          "unknown event 'OnChange' of TLabel"},
         {"object F: TTestForm\n  object a: TEdit\n    Left = 'x'\n  end\nend", 3,
          "'Left' needs a number"},
+        {"object F: TTestForm\n  object a: TEdit\n    Left = 2147483648\n  end\nend", 3,
+         "'Left' is out of range"},
+        {"object F: TTestForm\n  object a: TEdit\n    MaxLength = -2147483649\n  end\nend", 3,
+         "'MaxLength' is out of range"},
         {"object F: TTestForm\n  object a: TEdit\n    Color = clPlaid\n  end\nend", 3,
          "needs a colour"},
         {"object F: TTestForm\n  object a: TEdit\n    ReadOnly = Yes\n  end\nend", 3,
@@ -219,6 +223,110 @@ TEST_F(LoaderTest, ChangingTheDensityScalesAllOrNothing) {
     EXPECT_EQ(form.ClientWidth, 542);
     EXPECT_EQ(spin->Top, 113);
     EXPECT_EQ(spin->Width, 1700000000);
+}
+
+// A control kind of the tests' own, added as platform/README.md says: its
+// class with its descriptor, registered by itself, and its native part
+// (which the test backend would make; this kind is the tests' only).
+class TTestMeter : public TControl {
+    CONTROL_CLASS(TTestMeter)
+
+public:
+    using TControl::TControl;
+    int Position = 0;
+    int Thickness = 2; // a length
+    std::string Caption;
+    TNotifyEvent OnFull;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Label; }
+    std::string AccessibleName() const override { return Caption; }
+
+protected:
+    std::unique_ptr<TNativeControl> MakeNative(TNativeControl&) override {
+        class TNativeMeter : public TNativeControl {
+            void Loaded() override {}
+        };
+        return std::make_unique<TNativeMeter>();
+    }
+};
+
+const TControlClass& TTestMeter::Class() {
+    static const TControlClass cls("TTestMeter", &TControl::Class(), MakeControl<TTestMeter>,
+                                   {
+                                       Member<&TTestMeter::Position>("Position"),
+                                       Length<&TTestMeter::Thickness>("Thickness"),
+                                       Member<&TTestMeter::Caption>("Caption"),
+                                   },
+                                   {Event<&TTestMeter::OnFull>("OnFull")});
+    return cls;
+}
+
+REGISTER_CONTROL_CLASS(TTestMeter);
+
+TEST_F(LoaderTest, ANewControlKindTakesItsPropertiesEventsAndLengthsFromItsDescriptor) {
+    Desktop().density = 192;
+    TTestForm form(Application, "object F: TTestForm\n"
+                                "  object first: TLabel\n"
+                                "    Caption = 'Level:'\n"
+                                "  end\n"
+                                "  object m: TTestMeter\n"
+                                "    Left = 10\n"
+                                "    Position = 7\n"
+                                "    Thickness = 3\n"
+                                "    Caption = 'Level'\n"
+                                "    Color = clRed\n"
+                                "    OnFull = Changed\n"
+                                "  end\n"
+                                "end");
+    TComponent* found = form.FindComponent("m");
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(found->AsControl(), nullptr);
+    TControl& control = *found->AsControl();
+    ASSERT_EQ(&control.Descriptor(), &TTestMeter::Class());
+    auto& meter = static_cast<TTestMeter&>(control);
+    EXPECT_STREQ(meter.ClassName(), "TTestMeter");
+    // Its own length and its base class's are scaled; a plain number is not.
+    EXPECT_EQ(meter.Thickness, 6);
+    EXPECT_EQ(meter.Left, 20);
+    EXPECT_EQ(meter.Position, 7);
+    EXPECT_EQ(meter.Color, clRed);
+    ASSERT_TRUE(meter.OnFull);
+    meter.OnFull(&meter);
+    EXPECT_EQ(form.ran, std::vector<std::string>{"Changed m"});
+    EXPECT_EQ(meter.CreateAccessiblePeer()->Name(), "Level");
+    EXPECT_EQ(meter.CreateAccessiblePeer()->Role(), TAccessibleRole::Label);
+
+    const Broken cases[] = {
+        {"object F: TTestForm\n  object a: TTestMeter\n    Text = 'x'\n  end\nend", 3,
+         "unknown property 'Text' of TTestMeter"},
+        {"object F: TTestForm\n  object a: TTestMeter\n    OnFull = KeyDown\n  end\nend", 3,
+         "handler 'KeyDown' does not fit 'OnFull'"},
+        {"object F: TTestForm\n  object a: TTestMeter\n    Thickness = 1500000000\n  end\nend", 3,
+         "'Thickness' is out of range"},
+    };
+    ExpectRefused(cases);
+}
+
+// A class that derives from a registered one and forgets to declare its own
+// descriptor would report its base class's: the loader refuses it.
+class TForgetfulEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+};
+
+const TControlClass& ForgetfulClass() {
+    static const TControlClass cls("TForgetfulEdit", &TEdit::Class(), MakeControl<TForgetfulEdit>,
+                                   {});
+    return cls;
+}
+
+const TControlClassRegistration registeredForgetful(ForgetfulClass());
+
+TEST_F(LoaderTest, RefusesAClassWhoseObjectsReportAnotherDescriptor) {
+    const Broken cases[] = {
+        {"object F: TTestForm\n  object a: TForgetfulEdit\n  end\nend", 2,
+         "'TForgetfulEdit' does not report its own descriptor"},
+    };
+    ExpectRefused(cases);
 }
 
 } // namespace

@@ -191,6 +191,30 @@ constexpr char kEventForm[] = R"(object F: TEventForm
     OnChange = Changed
     OnKeyPress = KeyPress
   end
+  object GroupC: TGroupBox
+    TabOrder = 3
+    object far: TLabel
+      Left = 8
+      Top = 0
+      Caption = 'Far:'
+    end
+    object near: TLabel
+      Left = 8
+      Top = 20
+      Caption = 'Near:'
+    end
+    object named: TEdit
+      Left = 8
+      Top = 40
+      TabStop = False
+    end
+    object quiet: TWEBLabel
+      Top = 80
+      Caption = 'quiet'
+      HTTPAddress = 'https://quiet.example.org/'
+      RunDefaultBrowser = False
+    end
+  end
 end
 )";
 
@@ -216,6 +240,74 @@ TEST_F(EventFormTest, TabWalksNestedGroupsByTheirTabOrderAndSkipsNoTabStops) {
     EXPECT_EQ(FocusedName(), "skipped");
     Key(vkTab);
     EXPECT_EQ(FocusedName(), "e2");
+}
+
+TEST_F(EventFormTest, TabWithNoFocusedControlGoesToTheFirstOrTheLastInTabOrder) {
+    TLayerEventForm unshown(Application);
+    ASSERT_EQ(unshown.ActiveControl(), nullptr);
+    unshown.KeyWithoutFocus(vkTab, {});
+    ASSERT_NE(unshown.ActiveControl(), nullptr);
+    EXPECT_EQ(unshown.ActiveControl()->Name, "e1");
+    TLayerEventForm other(Application);
+    other.KeyWithoutFocus(vkTab, With(true));
+    ASSERT_NE(other.ActiveControl(), nullptr);
+    EXPECT_EQ(other.ActiveControl()->Name, "limited");
+    // With Ctrl or Alt, Tab moves nothing.
+    TLayerEventForm third(Application);
+    third.KeyWithoutFocus(vkTab, With(false, true));
+    EXPECT_EQ(third.ActiveControl(), nullptr);
+}
+
+TEST_F(EventFormTest, AFieldIsNamedByTheNearestLabelAboveIt) {
+    const TControl* label = DescribingLabel(Edit("named"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Name, "near");
+    EXPECT_EQ(Edit("named").AccessibleName(), "Near:");
+    // A link is no label: it names nothing, and a label is no field.
+    EXPECT_EQ(DescribingLabel(*form->FindComponent("near")->AsControl()), nullptr);
+}
+
+TEST_F(EventFormTest, ALinkThatMayNotRunTheBrowserOpensNothing) {
+    auto& quiet = *form->FindComponent("quiet")->AsControl();
+    auto& link = static_cast<TWEBLabel&>(quiet);
+    link.MouseDown(1);
+    link.MouseUp(1, true);
+    link.Click();
+    EXPECT_TRUE(Desktop().opened.empty());
+}
+
+TEST_F(EventFormTest, TheSpinBoxLetsOnlyDigitsSignsAndTheSeparatorBeTyped) {
+    Edit("spin").SetFocus();
+    Type("a1x+-.Z");
+    EXPECT_EQ(Edit("spin").Text(), "1+-.");
+    EXPECT_EQ(form->keyPresses, "1+-.") << "a refused character reaches no handler";
+}
+
+TEST_F(EventFormTest, AClickEntersWithoutSelectingAndTabSelectsAll) {
+    TEdit& e2 = Edit("e2");
+    e2.SetText("abc");
+    e2.MousePressed();
+    EXPECT_EQ(Focused().Name, "e2");
+    EXPECT_EQ(e2.SelLength(), 0);
+    Key(vkTab);
+    Key(vkTab, With(true));
+    EXPECT_EQ(e2.SelText(), "abc");
+}
+
+TEST_F(EventFormTest, TheMenuOffersWhatCanBeDoneNow) {
+    TEdit& e1 = Edit("e1");
+    Type("ab");
+    Desktop().menuPicks = {-1, -1};
+    e1.ContextMenu();
+    // Nothing selected: no Cut, Copy or Delete; Select All and Undo are there.
+    EXPECT_EQ(
+        Desktop().menus.back(),
+        (std::vector<std::string>{"Undo", "[Cut]", "[Copy]", "[Paste]", "[Delete]", "Select All"}));
+    e1.SelectAll();
+    Desktop().clipboard = "x";
+    e1.ContextMenu();
+    EXPECT_EQ(Desktop().menus.back(),
+              (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste", "Delete", "[Select All]"}));
 }
 
 TEST_F(EventFormTest, KeyDownComesBeforeKeyPressAndEitherMayConsumeTheKey) {
