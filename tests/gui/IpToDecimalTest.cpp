@@ -189,7 +189,7 @@ TEST_F(Form1Test, AnEmptiedFieldEmptiesTheResultAndEditingAnotherReportsIt) {
     EXPECT_EQ(Focused(), form->ip1);
     EXPECT_TRUE(HasNativeFocus(*form->ip1));
     Retype(*form->ip3, "7");
-    EXPECT_EQ(form->SpecialIp->Text(), IpToDecimal("05", "0", "7", "0"));
+    EXPECT_EQ(form->SpecialIp->Text(), "83887872");
 }
 
 TEST_F(Form1Test, ALoneSignIsAConversionError) {
@@ -264,7 +264,7 @@ TEST_F(Form1Test, ArrowKeysAndButtonsStepWithinTheBounds) {
     Click(bx, ip3.FormTop() + ip3.Height - 4);
     Click(bx, ip3.FormTop() + ip3.Height - 4);
     EXPECT_EQ(ip3.Text(), "0");
-    EXPECT_EQ(form->SpecialIp->Text(), IpToDecimal("1", "0", "0", "255"));
+    EXPECT_EQ(form->SpecialIp->Text(), "16777471");
 }
 
 TEST_F(Form1Test, SteppingFromTextThatIsNotANumberStartsAtTheMinimum) {

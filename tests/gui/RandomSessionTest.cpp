@@ -4,8 +4,6 @@
 // must hold. NIMBREL_RANDOM_STEPS sets the length (default 3000) and
 // NIMBREL_RANDOM_SEED replays a failing run.
 #include "Form1Fixture.h"
-#include "IntText.h"
-#include "IpConversion.h"
 #include "StandInOpener.h"
 
 #include <array>
@@ -37,26 +35,51 @@ bool ResultIsExplained(const std::string& result, const std::string& before,
     return false;
 }
 
-template <class Handler> THandlerOutcome Outcome(Handler handler) {
-    try {
-        return handler();
-    } catch (const EConvertError&) {
-        return std::nullopt;
+// The integer a field's text stands for, worked out apart from the
+// program's conversions: blanks, a sign, then digits to the end, within
+// LOWEST ... HIGHEST; none for anything else.
+std::optional<long long> ModelInteger(const std::string& text, long long lowest,
+                                      long long highest) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return std::nullopt;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i == text.size() || text.size() - i > 18) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
     }
+    value = negative ? -value : value;
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
 }
 
 // What ipNChange gives for the octet OWN: empty for an empty own field or one
 // above 255, else the sum of all four.
 THandlerOutcome OctetOutcome(const std::string& own, const std::array<std::string, 4>& octets) {
-    return Outcome([&] {
-        if (own.empty() || StrToInt(own) > 255) return std::string();
-        return IpToDecimal(octets[0], octets[1], octets[2], octets[3]);
-    });
+    if (own.empty()) return std::string();
+    const auto ownValue = ModelInteger(own, -2147483648LL, 2147483647LL);
+    if (!ownValue) return std::nullopt;
+    if (*ownValue > 255) return std::string();
+    long long sum = 0;
+    for (const std::string& octet : octets) {
+        const auto value = ModelInteger(octet, -2147483648LL, 2147483647LL);
+        if (!value) return std::nullopt;
+        sum = sum * 256 + *value;
+    }
+    return std::to_string(sum);
 }
 
 // What decimalChange gives.
 THandlerOutcome DecimalOutcome(const std::string& decimal) {
-    return Outcome([&] { return decimal.empty() ? std::string() : DecimalToIp(decimal); });
+    if (decimal.empty()) return std::string();
+    const auto value = ModelInteger(decimal, -9223372036854775807LL - 1, 9223372036854775807LL);
+    if (!value) return std::nullopt;
+    if (*value < 0 || *value > 4294967295LL) return std::string("Invalid Decimal Ip adress");
+    const long long v = *value;
+    return std::to_string(v >> 24) + "." + std::to_string(v >> 16 & 255) + "." +
+           std::to_string(v >> 8 & 255) + "." + std::to_string(v & 255);
 }
 
 class RandomSessionTest : public Form1Test {
@@ -167,7 +190,8 @@ protected:
                 << "message [" << m << "] of " << errorBoxes[i].size() << " bytes: ["
                 << errorBoxes[i] << "]";
             const std::string text = m.substr(1, m.size() - 1 - tail.size());
-            ASSERT_THROW(StrToInt64(text), EConvertError) << "reported '" << text << "'";
+            ASSERT_FALSE(ModelInteger(text, -9223372036854775807LL - 1, 9223372036854775807LL))
+                << "reported '" << text << "'";
         }
         TWinControl* focused = Focused();
         const bool allowed = focused == form->ip1 || focused == form->ip2 || focused == form->ip3 ||
