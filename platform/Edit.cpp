@@ -95,6 +95,10 @@ void TEdit::SyncChange() {
     Fire(OnChange, this);
 }
 
+void TEdit::CaretMayHaveMoved() {
+    AccessibleEditChanged(*this);
+}
+
 bool TEdit::CanUndo() const {
     return undo_.Target().has_value() && !readOnly_;
 }

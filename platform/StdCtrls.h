@@ -92,8 +92,12 @@ public:
     // A mouse button went down in the edit: it takes the focus.
     void MousePressed();
     void ContextMenu();
-    // Raises OnChange if the text changed since it was last seen.
+    // Raises OnChange if the text changed since it was last seen: the
+    // native part calls it whenever the toolkit changed the text.
     void SyncChange();
+    // The native part moved the caret or the selection itself (keys it
+    // moves by, the pointer): a screen reader is told.
+    void CaretMayHaveMoved();
 
     // Single-level undo, as the system's single-line edit has it: undoes
     // the last edit (a run of typing counts as one); undoing again redoes

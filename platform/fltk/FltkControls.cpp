@@ -34,19 +34,19 @@ public:
         if (parent()) parent()->remove(this);
     }
     Fl_Widget* Widget() override { return this; }
+    // Placed, and measured in its font: a label that fits its text takes its
+    // size here, before the window is shown, so that the parent is laid out
+    // before anything is drawn.
     void Loaded() override {
+        SetDrawFont(label_.Font);
+        int w = 0, h = 0;
+        fl_measure(label_.Caption.c_str(), w, h, 0);
+        label_.TextMeasured(w, h);
         resize(label_.FormLeft(), label_.FormTop(), label_.Width, label_.Height);
     }
 
     void draw() override {
         SetDrawFont(label_.Font);
-        // Measured at the first drawing, once the fonts are known.
-        if (!measured_) {
-            measured_ = true;
-            int w = 0, h = 0;
-            fl_measure(label_.Caption.c_str(), w, h, 0);
-            if (label_.TextMeasured(w, h)) size(w, h);
-        }
         // Its own background, so that it can be drawn alone.
         fl_color(FltkColor(label_.Color));
         fl_rectf(x(), y(), w(), h());
@@ -64,7 +64,6 @@ public:
 
 private:
     TLabel& label_;
-    bool measured_ = false;
 };
 
 // A link: a label that tracks the pointer and its clicks.

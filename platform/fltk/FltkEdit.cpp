@@ -11,7 +11,10 @@
 #include <vector>
 
 TEditWidget::TEditWidget(TEdit& edit) : Fl_Input(0, 0, 0, 0), edit_(edit) {
-    when(FL_WHEN_NEVER);
+    // Every change of the text, whoever makes it (the rules, or FLTK's own
+    // deleting and dropping), reaches the edit's change rule.
+    when(FL_WHEN_CHANGED);
+    callback([](Fl_Widget*, void* changed) { static_cast<TEdit*>(changed)->SyncChange(); }, &edit_);
     box(FL_DOWN_BOX);
     maximum_size(1 << 20);
     selection_color(FltkColor(clHighlight));
@@ -31,7 +34,7 @@ int TEditWidget::handle(int event) {
             Fl_Input::handle(FL_KEYBOARD);
             if (position() != mark()) copy(0);
         }
-        edit_.SyncChange();
+        edit_.CaretMayHaveMoved();
         // Keys never reach the groups: FLTK's own navigation stays off.
         return 1;
     }
@@ -53,15 +56,9 @@ int TEditWidget::handle(int event) {
         break;
     }
     const int used = Fl_Input::handle(event);
-    edit_.SyncChange();
+    // The pointer places the caret and selects.
+    if (event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE) edit_.CaretMayHaveMoved();
     return used;
-}
-
-void TEditWidget::draw() {
-    // The text's size, set here only: it depends on the family the font
-    // gets, settled at the first drawing.
-    textsize(FltkFontSize(edit_.Font));
-    Fl_Input::draw();
 }
 
 void TEditWidget::Backspace() {
@@ -157,6 +154,7 @@ void TFltkEditPart::Focus() {
 void TFltkEditPart::LoadInput(int x, int y, int w, int h) {
     input_->resize(x, y, w, h);
     input_->textfont(FltkFont(edit_.Font));
+    input_->textsize(FltkFontSize(edit_.Font));
     input_->textcolor(FltkColor(edit_.Font.Color));
     input_->color(FltkColor(edit_.Color));
     input_->cursor_color(FltkColor(edit_.Font.Color));

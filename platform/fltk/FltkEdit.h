@@ -13,7 +13,6 @@ public:
     explicit TEditWidget(TEdit& edit);
     ~TEditWidget() override;
     int handle(int event) override;
-    void draw() override;
     // A Backspace as FLTK does it, whatever the current key.
     void Backspace();
 
