@@ -1,6 +1,7 @@
 #include "FltkEdit.h"
 
 #include "EditText.h"
+#include "FltkKeys.h"
 #include "FltkLook.h"
 
 #include <FL/Fl.H>

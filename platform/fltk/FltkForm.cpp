@@ -1,6 +1,7 @@
 // The form's native window.
 #include "FltkAccessible.h"
 #include "FltkDisplay.h"
+#include "FltkKeys.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
 #include "Forms.h"

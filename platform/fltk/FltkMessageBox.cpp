@@ -1,8 +1,7 @@
-// The application object's native side: the display, the message loop and
-// the modal message box of the error report.
+// The modal message box of the error report.
 #include "ErrorReport.h"
 #include "FltkAccessible.h"
-#include "FltkDisplay.h"
+#include "FltkKeys.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
 #include "Forms.h"
@@ -14,10 +13,6 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
 
 namespace {
 
@@ -121,38 +116,7 @@ private:
     int textTop_ = 0, textH_ = 0;
 };
 
-void FatalError(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::fputs("nimbrel: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-    std::exit(1);
-}
-
 } // namespace
-
-void NativeInitialize() {
-    Fl::fatal = FatalError;
-    OpenDisplay();
-    // Programs started from here (the link opener) do not inherit the display.
-    fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
-    Fl::visible_focus(0);
-}
-
-void NativeLoopBegins(TForm& main) {
-    StartAccessibilityAfterFirstFrame(main);
-}
-
-void NativeLoopEnds() {
-    StopAccessibility();
-}
-
-bool NativeProcessEvents() {
-    Fl::wait();
-    return true;
-}
 
 void NativeMessageBox(const std::string& caption, const std::string& text,
                       const std::string& clipboard, TForm* owner) {

@@ -20,3 +20,12 @@ void AddToParent(Fl_Widget* widget, TNativeControl& parent);
 
 // The widget of a control (the window tests look at it).
 Fl_Widget* FltkWidget(const TControl& control);
+
+// Creates a widget outside any open group (FLTK adds new widgets to the
+// current group otherwise).
+template <class W, class... Args> W* MakeWidget(Args&&... args) {
+    Fl_Group::current(nullptr);
+    W* widget = new W(std::forward<Args>(args)...);
+    Fl_Group::current(nullptr);
+    return widget;
+}

@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Win32Look.h"
+#include "Win32Windows.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
+#include "Win32Windows.h"
 
 namespace {
 

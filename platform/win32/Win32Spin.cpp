@@ -3,6 +3,7 @@
 #include "Spin.h"
 #include "Win32Edit.h"
 #include "Win32Look.h"
+#include "Win32Windows.h"
 
 #include <commctrl.h>
 

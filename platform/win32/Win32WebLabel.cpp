@@ -3,6 +3,7 @@
 #include "WebLabel.h"
 #include "Win32Look.h"
 #include "Win32Native.h"
+#include "Win32Windows.h"
 
 #include <shellapi.h>
 

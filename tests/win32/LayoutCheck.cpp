@@ -7,6 +7,7 @@
 #include "ExpectedLayout.h"
 #include "Unit1.h"
 #include "Win32Look.h"
+#include "Win32Windows.h"
 #include "Win32Native.h"
 
 #include <windows.h>
