@@ -2,9 +2,17 @@
 // is misused (too long, an index beyond the end): an Exception with the
 // library's message, reported as any other. The library's own versions throw
 // its logic_error family, which would link in a second, copy-on-write string
-// implementation and its helpers (a sixth of the program's size).
+// implementation and its helpers: 328 704 bytes instead of 246 272.
+//
+// Only the throw helpers that the program calls are given here. They are
+// the library's internals, so this is tied to the one library it was
+// checked with: app/CMakeLists.txt refuses any other compiler, the
+// library's own declarations below check each signature, and a helper that
+// the program comes to call and that is missing here brings in the
+// library's whole set, whose second definitions of these stop the link.
 #include "Exception.h"
 
+#include <bits/functexcept.h>
 #include <cstdarg>
 #include <cstddef>
 #include <new>
@@ -26,40 +34,10 @@ void __throw_bad_alloc() {
 void __throw_bad_array_new_length() {
     throw bad_array_new_length();
 }
-void __throw_bad_cast() {
-    Raise("bad cast");
-}
-void __throw_bad_typeid() {
-    Raise("bad typeid");
-}
-void __throw_bad_exception() {
-    Raise("bad exception");
-}
 void __throw_logic_error(const char* message) {
     Raise(message);
 }
-void __throw_domain_error(const char* message) {
-    Raise(message);
-}
-void __throw_invalid_argument(const char* message) {
-    Raise(message);
-}
 void __throw_length_error(const char* message) {
-    Raise(message);
-}
-void __throw_out_of_range(const char* message) {
-    Raise(message);
-}
-void __throw_runtime_error(const char* message) {
-    Raise(message);
-}
-void __throw_range_error(const char* message) {
-    Raise(message);
-}
-void __throw_overflow_error(const char* message) {
-    Raise(message);
-}
-void __throw_underflow_error(const char* message) {
     Raise(message);
 }
 
