@@ -15,17 +15,15 @@ WINDOW_PIXELS=${4:?$usage}
 DPI=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
-export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+source "$here/../../scripts/wine-env.sh"
 
 # A Wine server left from another display would serve this one badly.
-timeout 20 wineserver -k 2>/dev/null || true
-source "$here/../../scripts/wine-prefix.sh"
+stop_wine
 prepare_wine_prefix
 copy=
 # Set first, so that a copy or a server left by a failed step goes too.
 cleanup() {
-    timeout 20 wineserver -k 2>/dev/null || true
+    stop_wine
     stop_xvfb
     [ -z "$copy" ] || rm -rf "$copy"
 }
@@ -42,10 +40,7 @@ if [ -n "$DPI" ]; then
 else
     start_xvfb
 fi
-# Start the Wine server once, and a trivial program outside any pipe, so
-# that the program's own start does not wait for Wine's set-up.
-wineserver -p 2>/dev/null || true  # already running is fine
-timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+start_wine
 # Wine opens "mailto:" addresses with the first mail program it finds; the
 # test's stand-in opener (xdg-open) is to record them as it does web pages.
 # The caret does not blink, so that screenshots taken apart agree.

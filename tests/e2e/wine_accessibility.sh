@@ -8,18 +8,17 @@ EXE=${1:?usage: $0 NIMBREL.EXE ACCESSIBLE_NAMES.EXE}
 PROBE=${2:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
-export WINEPREFIX=${WINEPREFIX:-$here/../../build/win32/wineprefix} WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-timeout 20 wineserver -k 2>/dev/null || true
+source "$here/../../scripts/wine-env.sh"
+stop_wine
+prepare_wine_prefix
 unset DISPLAY
 start_xvfb
 cleanup() {
-    timeout 20 wineserver -k 2>/dev/null || true
+    stop_wine
     stop_xvfb
 }
 trap cleanup EXIT
-wineserver -p 2>/dev/null || true
-timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+start_wine
 
 timeout 150 wine "$EXE" >/dev/null 2>&1 &
 timeout 60 xdotool search --sync --onlyvisible --name '^ Nimbrel$' >/dev/null || true
