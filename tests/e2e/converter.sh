@@ -3,17 +3,21 @@
 # the result, copy it and read it from the clipboard; then make an error and
 # deal with its box; step, click the fields and the links. After each step
 # the window must look as a full repaint draws it, and the widest texts must
-# show whole. Usage: converter.sh NIMBREL WINDOW_PIXELS
+# show whole. The clicks and the fields read go where the window's
+# description puts the controls at the screen's density, as LAYOUT_POINTS
+# prints them. Usage: converter.sh NIMBREL WINDOW_PIXELS LAYOUT_POINTS
 source "$(dirname "$0")/lib.sh"
-WINDOW_PIXELS=${2:?usage: $0 NIMBREL WINDOW_PIXELS}
+WINDOW_PIXELS=${2:?usage: $0 NIMBREL WINDOW_PIXELS LAYOUT_POINTS}
+load_layout "${3:?usage: $0 NIMBREL WINDOW_PIXELS LAYOUT_POINTS}"
 # The desktop's opener is a stand-in that records what it was asked to open.
 opener=$(mktemp -d)
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$opener" >"$opener/xdg-open"
 chmod +x "$opener/xdg-open"
 export PATH="$opener:$PATH"
 start_program
-expect_eq "the window is 361 x 202 at the screen's density ($DPI dpi)" "$(window_size "$MAIN_WINDOW")" \
-    "$(scaled 361)x$(scaled 202)"
+rect_of Form1
+expect_eq "the window is 361 x 202 at the screen's density ($DPI dpi): ${RW}x${RH}" \
+    "$(window_size "$MAIN_WINDOW")" "${RW}x${RH}"
 same_after_repaint "at start"
 
 # Ip To Decimal: the first octet's text is selected at start, so typing
@@ -75,10 +79,10 @@ type_text 300; keys Return Return Return Return
 expect_copied "an octet above 255 becomes 255 on leaving" 4278518017
 same_after_repaint "after the pull into range"
 
-# The spin buttons: two clicks on the fourth octet's up button (the box is at
-# 152,32 in the window, 41 wide, its buttons the right 15 pixels). The box
+# The spin buttons: two clicks on the fourth octet's up button. The box
 # takes the focus; Enter goes on to the result.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 186 37) click 1
+move_to ip4.up
+xdotool click 1
 settle
 xdotool click 1
 keys Return
@@ -88,9 +92,10 @@ same_after_repaint "after stepping with the buttons"
 keys Return Up Up Down
 same_after_repaint "after stepping with the arrow keys"
 
-# The edit's menu, opened with a right click on the decimal field (at
-# 216,32 in the window) and closed with Escape.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 240 42) click 3
+# The edit's menu, opened with a right click on the decimal field and
+# closed with Escape.
+move_to decimal
+xdotool click 3
 settle
 keys Escape
 same_after_repaint "after the edit's menu closed"
@@ -101,26 +106,27 @@ same_after_repaint "after the edit's menu closed"
 # there to the first octet and selects its text.
 keys ctrl+a
 type_text 4294967295
-shows_whole "the decimal field with 4294967295" 73x21+216+32
+shows_whole "the decimal field with 4294967295" decimal
 keys Return
-shows_whole "the result with 255.255.255.255" 129x21+216+75
+shows_whole "the result with 255.255.255.255" ip
 keys Return
 type_text 9999999999
 keys Return
-shows_whole "the result with Invalid Decimal Ip adress" 129x21+216+75
+shows_whole "the result with Invalid Decimal Ip adress" ip
 keys Return Tab
 type_text 888
-shows_whole "the first octet with 888" 26x22+8+32
+shows_whole "the first octet with 888" ip1.text
 keys Return
 type_text 255; keys Return
 type_text 255; keys Return
 type_text 255; keys Return
-shows_whole "the result with 4294967295" 113x21+8+75
+shows_whole "the result with 4294967295" SpecialIp
 
 # A click on a field focuses it, also when it comes soon after another
 # click on it (a double click): click the first octet, Tab away, click it
 # again, and replace its text.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 30 43) click 1 key Tab click 1
+move_to ip1.text
+xdotool click 1 key Tab click 1
 keys End BackSpace BackSpace BackSpace
 type_text 7; keys Return
 type_text 0; keys Return
@@ -129,11 +135,12 @@ type_text 0; keys Return
 expect_copied "the second click of a double click focuses the field" 117440512
 
 # A spin button's step that raises the error box steps once: with the third
-# octet empty, the second octet's up button (at 56,32) steps it to 101 and
-# the box opens; after it is dismissed nothing steps again.
+# octet empty, the second octet's up button steps it to 101 and the box
+# opens; after it is dismissed nothing steps again.
 keys Return Return
 type_text 100; keys Return BackSpace
-xdotool mousemove --window "$MAIN_WINDOW" $(at 89 37) click 1
+move_to ip2.up
+xdotool click 1
 BOX=$(find_window '^Nimbrel$' 10)
 expect_eq "the step opens the error box" "$([ -n "$BOX" ] && echo open)" open
 [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
@@ -150,11 +157,11 @@ keys Return
 type_text 0; keys Return Return
 expect_copied "the button stepped once" 124059648
 
-# Undo in the decimal field (at 8,32 in the panel at 208,0): a click puts
-# the caret in it; 1 replaces all, and after Enter and back, 42 replaces it
+# Undo in the decimal field: a click puts the caret in it; 1 replaces all, and after Enter and back, 42 replaces it
 # again. Ctrl+Z takes the last edit back and raises the change; a second
 # Ctrl+Z brings it again.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 230 42) click 1
+move_to decimal
+xdotool click 1
 keys ctrl+a
 type_text 1
 keys Return Return
@@ -164,8 +171,8 @@ expect_copied "Ctrl+Z undoes the last edit" 0.0.0.1
 keys Return ctrl+z Return
 expect_copied "a second Ctrl+Z redoes it" 0.0.0.42
 
-# The links: the web link at 66,60 in the About panel (which is at 0,106),
-# the mail link at 45,75. Each click opens its address once.
+# The links, each clicked on its first letter: each click opens its
+# address once.
 opened_lines() { # N: waits for the record to have N lines
     for _ in $(seq 1 100); do
         [ "$(wc -l <"$opener/opened" 2>/dev/null || echo 0)" -ge "$1" ] && break
@@ -173,11 +180,13 @@ opened_lines() { # N: waits for the record to have N lines
     done
     sleep 0.5 # time for a second request that must not come
 }
-xdotool mousemove --window "$MAIN_WINDOW" $(at 76 172) click 1
+move_to WEBLabel1 start
+xdotool click 1
 opened_lines 1
 expect_eq "a click on the web link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     https://nimbrel.example.org/
-xdotool mousemove --window "$MAIN_WINDOW" $(at 55 187) click 1
+move_to WEBLabel2 start
+xdotool click 1
 opened_lines 2
 expect_eq "a click on the mail link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     "https://nimbrel.example.org/

@@ -3,12 +3,13 @@
 # that density with Xft.dpi set to it as desktops set it: the layout test
 # (every control where the description puts it, scaled), the text-fit test
 # and the end-to-end test at the scaled positions.
-# Usage: density.sh DPI NIMBREL FORM_TESTS WINDOW_PIXELS
+# Usage: density.sh DPI NIMBREL FORM_TESTS WINDOW_PIXELS LAYOUT_POINTS
 set -euo pipefail
-DPI=${1:?usage: $0 DPI NIMBREL FORM_TESTS WINDOW_PIXELS}
+DPI=${1:?usage: $0 DPI NIMBREL FORM_TESTS WINDOW_PIXELS LAYOUT_POINTS}
 NIMBREL=${2:?}
 FORM_TESTS=${3:?}
 WINDOW_PIXELS=${4:?}
+LAYOUT_POINTS=${5:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 
@@ -26,5 +27,5 @@ NIMBREL_TEST_DPI=$DPI "$FORM_TESTS" --gtest_brief=1 \
     status=1
 # Screenshots of its own: the densities run side by side.
 SHOTS="$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots-$DPI" NIMBREL_DPI=$DPI \
-    bash "$here/converter.sh" "$NIMBREL" "$WINDOW_PIXELS" || status=1
+    bash "$here/converter.sh" "$NIMBREL" "$WINDOW_PIXELS" "$LAYOUT_POINTS" || status=1
 exit "$status"

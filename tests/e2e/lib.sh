@@ -57,9 +57,34 @@ scaled() {
     local n
     for n in "$@"; do echo $(((n * DPI + 48) / 96)); done
 }
-# at X Y: a point of the window given at 96 pixels per inch, at the
-# screen's density, as xdotool takes it.
-at() { scaled "$1" "$2"; }
+
+# The window's layout at the screen's density, where its description puts
+# each control (tests/layout/LayoutPoints.cpp): load_layout LAYOUT_POINTS
+# runs that printer as the program is started (under Wine, its Windows
+# build) and keeps its rectangles.
+declare -A LAYOUT=()
+load_layout() {
+    local text name x y w h
+    text=$("${LAUNCHER[@]}" "$1" "$DPI" </dev/null | tr -d '\r') || { echo "FAIL: no layout from $1"; exit 1; }
+    while read -r name x y w h; do LAYOUT[$name]="$x $y $w $h"; done <<<"$text"
+    [ -n "${LAYOUT[Form1]:-}" ] || { echo "FAIL: no layout from $1"; exit 1; }
+}
+# rect_of NAME: the control's rectangle in the window, in RX RY RW RH; a
+# name the layout does not have ends the test.
+rect_of() {
+    [ -n "${LAYOUT[$1]:-}" ] || { echo "FAIL: the layout has no control named $1"; exit 1; }
+    read -r RX RY RW RH <<<"${LAYOUT[$1]}"
+}
+# move_to NAME [start]: the pointer to the middle of the control, or with
+# start to a point on its text's first letter (half its height in from its
+# left edge, at mid height), which is on an AutoSize label whatever the
+# width its text takes.
+move_to() {
+    rect_of "$1"
+    local x=$((RX + RW / 2))
+    [ "${2:-}" != start ] || x=$((RX + RH / 2))
+    xdotool mousemove --window "$MAIN_WINDOW" "$x" $((RY + RH / 2))
+}
 # window_size WINDOW: its width x height, as the X server has it.
 window_size() {
     xwininfo -id "$1" | sed -n 's/^ *\(Width\|Height\): *\([0-9]*\)$/\2/p' | paste -sd x
@@ -123,25 +148,16 @@ same_after_repaint() {
     fi
 }
 
-# scaled_geometry WxH+X+Y: a rectangle given at 96 pixels per inch, at the
-# screen's density.
-scaled_geometry() {
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$1"
-    echo "$(scaled "$w")x$(scaled "$h")+$(scaled "$x")+$(scaled "$y")"
-}
-
-# shows_whole WHAT GEOMETRY: the text in the focused field at GEOMETRY (in
-# the window, at 96 pixels per inch) stands where it stands with the caret
-# at its end as with the caret at its start, so it is not scrolled: only the
-# caret's own pixels may differ, at most 2 wide and as high as the field, in
-# its two places. The field must change as the caret moves.
+# shows_whole WHAT NAME: the text in the focused field NAME (of the layout)
+# stands where it stands with the caret at its end as with the caret at its
+# start, so it is not scrolled: only the caret's own pixels may differ, at
+# most 2 wide and as high as the field, in its two places. The field must
+# change as the caret moves.
 shows_whole() {
     checks=$((checks + 1))
     local geometry differ height end="$SHOTS/fit-$checks-end.ppm" home="$SHOTS/fit-$checks-home.ppm"
-    geometry=$(scaled_geometry "$2")
-    height=${geometry#*x}
-    height=${height%%+*}
+    rect_of "$2"
+    geometry="${RW}x${RH}+${RX}+${RY}" height=$RH
     differ=$(keys End && shot "fit-$checks-end" && keys Home &&
         "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$home" "$SETTLE" "$end" "$geometry" &&
         "$WINDOW_PIXELS" differ "$end" "$home" "$geometry") || differ="?"

@@ -5,14 +5,15 @@
 # converter's end-to-end test. With a density: in a copy of the prefix whose
 # system density (LogPixels) is set to it, on an Xvfb of that density; else
 # at Wine's own, 96.
-# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS [DPI]
+# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS LAYOUT_POINTS.EXE [DPI]
 set -euo pipefail
-usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS [DPI]"
+usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS LAYOUT_POINTS.EXE [DPI]"
 EXE=${1:?$usage}
 FIT=${2:?$usage}
 LAYOUT_CHECK=${3:?$usage}
 WINDOW_PIXELS=${4:?$usage}
-DPI=${5:-}
+LAYOUT_POINTS=${5:?$usage}
+DPI=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 source "$here/../../scripts/wine-env.sh"
@@ -53,6 +54,9 @@ timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f
 timeout 60 wine "$LAYOUT_CHECK" "${DPI:-96}" </dev/null | tr -d '\r'
 timeout 120 wine "$FIT" </dev/null | tr -d '\r'
 
-[ -z "$DPI" ] || export SHOTS="$(cd "$(dirname "$EXE")/.." && pwd)/e2e-shots-$DPI"
+if [ -n "$DPI" ]; then
+    SHOTS="$(cd "$(dirname "$EXE")/.." && pwd)/e2e-shots-$DPI"
+    export SHOTS
+fi
 NIMBREL_DPI=${DPI:-96} NIMBREL_LAUNCHER="timeout 250 wine" START_TIMEOUT=60 SETTLE=0.3 \
-    bash "$here/converter.sh" "$EXE" "$WINDOW_PIXELS"
+    bash "$here/converter.sh" "$EXE" "$WINDOW_PIXELS" "$LAYOUT_POINTS"
