@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the project's scripts. Source it; do not run it.
 
 # The project root, whatever the caller's working directory.
@@ -43,10 +44,12 @@ need_i386() {
 
 # What the Windows build and its tests under Wine need (the tests' pixel
 # reader is a program of this machine, built with g++ against Xlib).
+# shellcheck disable=SC2034 # for the scripts that source this file
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev libgtest-dev
     icoutils librsvg2-bin wine wine32:i386 fonts-wine xvfb xdotool xclip x11-utils g++ libx11-dev)
 
 # What building the program needs.
+# shellcheck disable=SC2034 # for the scripts that source this file
 BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin
     libatk1.0-dev libatk-bridge2.0-dev)
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: the built program under the X server in
 # DISPLAY, driven from outside by real X input (xdotool) and read back
 # through the real clipboard (xclip).

@@ -21,7 +21,7 @@ struct TExpectedControl {
 
 struct TExpectedLayout {
     int left = 0, top = 0, clientWidth = 0, clientHeight = 0;
-    int spinButtonWidth = 15; // a spin box's buttons, at its right edge
+    int spinButtonWidth = 15;               // a spin box's buttons, at its right edge
     std::vector<TExpectedControl> controls; // in the description's order
 };
 
