@@ -75,6 +75,10 @@ struct TTree {
     std::map<const TControl*, std::unique_ptr<TAccessibleNode>> controls;
     std::unique_ptr<TAlertNode> alert;
     TAccessibleNode* focused = nullptr;
+    // The form's window has the input focus; the frame is active while it
+    // has and no error box is open (as the bus was last told).
+    bool windowFocused = false;
+    bool frameActive = false;
 };
 std::unique_ptr<TTree> tree;
 
@@ -110,7 +114,7 @@ public:
     }
 
     void AddStates(AtkStateSet* states) const override {
-        if (peer_->Role() == TAccessibleRole::Frame && !tree->alert && Visible())
+        if (peer_->Role() == TAccessibleRole::Frame && tree->frameActive && Visible())
             atk_state_set_add_state(states, ATK_STATE_ACTIVE);
         const TAccessiblePeer::TStates own = peer_->States();
         const std::pair<bool, AtkStateType> flags[] = {
@@ -228,7 +232,8 @@ public:
         message_.SetParent(this);
         ok_.SetParent(this);
     }
-    std::string Description() const override { return message_.Name(); }
+    // The message is its label's: a screen reader that reads the box's
+    // labels and its description says it twice.
     std::vector<TAccessibleNode*> Children() const override {
         return {const_cast<TAlertPartNode*>(&message_), const_cast<TAlertButtonNode*>(&ok_)};
     }
@@ -269,9 +274,13 @@ void AddNodes(TControl& control, TAccessibleNode* parent) {
             AddNodes(*child, raw);
 }
 
+// A field named by its label alone points to it. One whose name adds its
+// place in a row ("Ip address: 2 of 4") does not: a screen reader says the
+// label it points to and then the name, which would say the label twice.
 void AddLabelRelations() {
     for (const auto& [control, node] : tree->controls)
-        if (const TControl* label = DescribingLabel(*control)) {
+        if (const TControl* label = DescribingLabel(*control);
+            label && control->AccessibleName() == label->AccessibleName()) {
             AtkObject* field = node->Atk();
             AtkObject* text = NodeOfControl(label)->Atk();
             atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, text);
@@ -328,6 +337,105 @@ void RemoveGlobalEventListener(guint id) {
     listenerSignals.erase(it);
 }
 
+// ATK's key event listeners (the bridge's, which asks the screen reader
+// whether it takes the key), told each of the window's key presses and
+// releases before the window acts on it.
+struct TKeyListener {
+    AtkKeySnoopFunc listener;
+    gpointer data;
+};
+std::map<guint, TKeyListener> keyListeners;
+guint lastKeyListener = 0;
+
+guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data) {
+    keyListeners[++lastKeyListener] = {listener, data};
+    return lastKeyListener;
+}
+
+void RemoveKeyEventListener(guint id) {
+    keyListeners.erase(id);
+}
+
+// True if a listener takes the key: the window then does not see it.
+bool TellKey(XKeyEvent& key) {
+    if (keyListeners.empty()) return false;
+    char text[16] = {};
+    KeySym keysym = NoSymbol;
+    const int length = XLookupString(&key, text, sizeof text - 1, &keysym, nullptr);
+    // A key that types a character is told by it; others by their name.
+    const bool printable = length == 1 && static_cast<unsigned char>(text[0]) >= 0x20 &&
+                           static_cast<unsigned char>(text[0]) != 0x7f;
+    const char* name = XKeysymToString(keysym);
+    std::string string = printable ? std::string(text, 1) : std::string(name ? name : "");
+    AtkKeyEventStruct event{};
+    event.type = key.type == KeyPress ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+    event.state = key.state;
+    event.keyval = static_cast<guint>(keysym);
+    event.length = static_cast<gint>(string.size());
+    event.string = string.data();
+    event.keycode = static_cast<guint16>(key.keycode);
+    event.timestamp = static_cast<guint32>(key.time);
+    // A listener may go while it is told (the bridge's, when it leaves).
+    std::vector<TKeyListener> listeners;
+    for (const auto& [id, listener] : keyListeners)
+        listeners.push_back(listener);
+    bool taken = false;
+    for (const TKeyListener& l : listeners)
+        if (l.listener(&event, l.data)) taken = true;
+    return taken;
+}
+
+Window FormWindow() {
+    const Fl_Widget* widget = tree ? FltkWidget(*tree->form) : nullptr;
+    Fl_Window* window = widget ? const_cast<Fl_Widget*>(widget)->as_window() : nullptr;
+    return window && window->shown() ? fl_xid(window) : 0;
+}
+
+// The frame is active while its window has the input focus and no error
+// box is open over it; the bus is told each change.
+void UpdateFrameActive() {
+    const bool active = tree->windowFocused && !tree->alert;
+    if (active == tree->frameActive) return;
+    tree->frameActive = active;
+    TAccessibleNode* frame = NodeOfControl(tree->form);
+    if (!frame) return;
+    atk_object_notify_state_change(frame->Atk(), ATK_STATE_ACTIVE, active);
+    g_signal_emit_by_name(frame->Atk(), active ? "activate" : "deactivate");
+    // As the window gets the focus back, so does its focused field.
+    if (active && tree->focused)
+        atk_object_notify_state_change(tree->focused->Atk(), ATK_STATE_FOCUSED, TRUE);
+}
+
+void TellActivation(void*) {
+    if (tree) UpdateFrameActive();
+}
+
+// The X events of the program's windows, before FLTK handles them: the
+// form's window getting and losing the input focus (grabs, which move no
+// focus, aside), and every key.
+int OnXEvent(void* event, void*) {
+    if (!tree) return 0;
+    auto* x = static_cast<XEvent*>(event);
+    switch (x->type) {
+    case FocusIn:
+    case FocusOut: {
+        const XFocusChangeEvent& focus = x->xfocus;
+        if (focus.window != FormWindow() || focus.detail == NotifyPointer ||
+            focus.detail == NotifyInferior ||
+            (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed))
+            return 0;
+        tree->windowFocused = x->type == FocusIn;
+        UpdateFrameActive();
+        return 0;
+    }
+    case KeyPress:
+    case KeyRelease:
+        return fl_find(x->xkey.window) && TellKey(x->xkey) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
 void InstallUtility() {
     static bool installed = false;
     if (installed) return;
@@ -338,6 +446,8 @@ void InstallUtility() {
     util->get_toolkit_version = GetToolkitVersion;
     util->add_global_event_listener = AddGlobalEventListener;
     util->remove_global_event_listener = RemoveGlobalEventListener;
+    util->add_key_event_listener = AddKeyEventListener;
+    util->remove_key_event_listener = RemoveKeyEventListener;
 }
 
 // While the bridge looks for the bus: a desktop without one is no error.
@@ -372,11 +482,23 @@ bool TAtkAccessibility::Start(TForm& mainForm) {
         return false;
     }
     ServeGlibMainContext();
+    Fl::add_system_handler(OnXEvent, nullptr);
+    // The window may have the focus already: the bus hears so at once.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    tree->windowFocused = focus != 0 && focus == FormWindow();
+    // The bridge registers the program with the bus's registry without
+    // waiting for its answer, and what it sends before the answer does not
+    // reach the screen reader: the activation is sent a moment later.
+    Fl::add_timeout(0.3, TellActivation);
     return true;
 }
 
 void TAtkAccessibility::Stop() {
     if (!tree) return;
+    Fl::remove_system_handler(OnXEvent);
+    Fl::remove_timeout(TellActivation);
     DropPendingWork();
     atk_bridge_adaptor_cleanup();
     StopServingGlibMainContext();
@@ -388,26 +510,25 @@ void TAtkAccessibility::Stop() {
 
 void TAtkAccessibility::FocusMoved(TWinControl& control) {
     if (!tree || tree->alert) return;
+    // The focus first: a screen reader takes the text events of the
+    // focused field as its own, and those of another as a move there.
     TAccessibleNode* node = NodeOfControl(&control);
-    if (node) node->ReportTextChanges();
     MoveFocus(node);
+    if (node) node->ReportTextChanges();
 }
 
 void TAtkAccessibility::EditChanged(TControl& edit) {
-    if (TAccessibleNode* node = NodeOfControl(&edit)) node->ReportTextChanges();
+    if (TAccessibleNode* node = NodeOfControl(&edit))
+        node->ReportTextChanges(node == tree->focused);
 }
 
 void TAtkAccessibility::AlertShown(Fl_Window& box, const std::string& caption,
                                    const std::string& text, Fl_Button& ok) {
     if (!tree) return;
-    TAccessibleNode* frame = NodeOfControl(tree->form);
     tree->alert = std::make_unique<TAlertNode>(box, caption, text, ok);
     TAlertNode& alert = *tree->alert;
     alert.SetParent(tree->root.get());
-    if (frame) {
-        atk_object_notify_state_change(frame->Atk(), ATK_STATE_ACTIVE, FALSE);
-        g_signal_emit_by_name(frame->Atk(), "deactivate");
-    }
+    UpdateFrameActive();
     g_signal_emit_by_name(tree->root->Atk(), "children-changed::add", 1u, alert.Atk());
     g_signal_emit_by_name(alert.Atk(), "create");
     g_signal_emit_by_name(alert.Atk(), "activate");
@@ -422,10 +543,8 @@ void TAtkAccessibility::AlertClosed() {
     g_signal_emit_by_name(alert->Atk(), "destroy");
     g_signal_emit_by_name(tree->root->Atk(), "children-changed::remove", 1u, alert->Atk());
     tree->alert.reset();
-    if (TAccessibleNode* frame = NodeOfControl(tree->form)) {
-        atk_object_notify_state_change(frame->Atk(), ATK_STATE_ACTIVE, TRUE);
-        g_signal_emit_by_name(frame->Atk(), "activate");
-    }
+    // The frame is active again once its window has the focus back.
+    UpdateFrameActive();
     // The focus goes back where it was.
     if (TWinControl* active = tree->form->ActiveControl()) MoveFocus(NodeOfControl(active));
 }

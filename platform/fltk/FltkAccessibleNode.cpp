@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -170,14 +171,105 @@ gchar* GetSelection(AtkText* text, gint i, gint* start, gint* end) {
     return *start == *end ? nullptr : CopyChars(s, *start, *end);
 }
 
-// A single line: a character is one character, a word or more is the line.
+// Boundaries as text toolkits give them, over the characters of a field
+// or label of one paragraph: a word is a run of letters and digits; a
+// sentence, a line and a paragraph are the whole text.
+std::vector<gunichar> Characters(const std::string& text) {
+    std::vector<gunichar> chars;
+    for (const gchar* p = text.c_str(); *p; p = g_utf8_next_char(p))
+        chars.push_back(g_utf8_get_char(p));
+    return chars;
+}
+
+bool InWord(const std::vector<gunichar>& chars, gint i) {
+    return i >= 0 && i < static_cast<gint>(chars.size()) &&
+           g_unichar_isalnum(chars[static_cast<std::size_t>(i)]);
+}
+bool WordStart(const std::vector<gunichar>& chars, gint i) {
+    return InWord(chars, i) && !InWord(chars, i - 1);
+}
+bool WordEnd(const std::vector<gunichar>& chars, gint i) {
+    return InWord(chars, i - 1) && !InWord(chars, i);
+}
+
+// The stretch of BOUNDARY that holds OFFSET, in characters.
+void StretchAt(const std::vector<gunichar>& chars, gint offset, AtkTextBoundary boundary,
+               gint& start, gint& end) {
+    const gint count = static_cast<gint>(chars.size());
+    offset = std::clamp(offset, 0, count);
+    bool (*edge)(const std::vector<gunichar>&, gint) = nullptr;
+    switch (boundary) {
+    case ATK_TEXT_BOUNDARY_CHAR:
+        start = offset;
+        end = std::min(offset + 1, count);
+        return;
+    case ATK_TEXT_BOUNDARY_WORD_START:
+        edge = WordStart;
+        break;
+    case ATK_TEXT_BOUNDARY_WORD_END:
+        edge = WordEnd;
+        break;
+    default:
+        start = 0;
+        end = count;
+        return;
+    }
+    start = offset;
+    while (start > 0 && !edge(chars, start))
+        --start;
+    end = offset + 1;
+    while (end < count && !edge(chars, end))
+        ++end;
+    end = std::min(end, count);
+}
+
+gchar* TextAround(AtkText* text, gint offset, AtkTextBoundary boundary, int direction, gint* start,
+                  gint* end) {
+    const std::string s = TextOf(text);
+    const std::vector<gunichar> chars = Characters(s);
+    const gint count = static_cast<gint>(chars.size());
+    StretchAt(chars, offset, boundary, *start, *end);
+    if (direction < 0) {
+        if (*start == 0)
+            *end = 0;
+        else
+            StretchAt(chars, *start - 1, boundary, *start, *end);
+    } else if (direction > 0) {
+        if (*end >= count)
+            *start = *end = count;
+        else
+            StretchAt(chars, *end, boundary, *start, *end);
+    }
+    return CopyChars(s, *start, *end);
+}
+
+gchar* GetTextAtOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
+                       gint* end) {
+    return TextAround(text, offset, boundary, 0, start, end);
+}
+gchar* GetTextBeforeOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
+                           gint* end) {
+    return TextAround(text, offset, boundary, -1, start, end);
+}
+gchar* GetTextAfterOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
+                          gint* end) {
+    return TextAround(text, offset, boundary, 1, start, end);
+}
+
+// A character is one character, a word its letters and digits alone, a
+// sentence or more the whole text.
 gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start,
                          gint* end) {
     const std::string s = TextOf(text);
-    const gint count = static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
+    const std::vector<gunichar> chars = Characters(s);
+    const gint count = static_cast<gint>(chars.size());
     if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
         *start = std::clamp(offset, 0, count);
         *end = std::min(*start + 1, count);
+    } else if (granularity == ATK_TEXT_GRANULARITY_WORD) {
+        StretchAt(chars, offset, ATK_TEXT_BOUNDARY_WORD_START, *start, *end);
+        while (*end > *start && !InWord(chars, *end - 1))
+            --*end;
     } else {
         *start = 0;
         *end = count;
@@ -194,6 +286,9 @@ void TextInit(gpointer iface, gpointer) {
     text->get_n_selections = GetSelectionCount;
     text->get_selection = GetSelection;
     text->get_string_at_offset = GetStringAtOffset;
+    text->get_text_at_offset = GetTextAtOffset;
+    text->get_text_before_offset = GetTextBeforeOffset;
+    text->get_text_after_offset = GetTextAfterOffset;
 }
 
 // AtkValue.
@@ -353,7 +448,7 @@ void TAccessibleNode::SetParent(TAccessibleNode* parent) {
     Selection(reportedSelStart_, reportedSelEnd_);
 }
 
-void TAccessibleNode::ReportTextChanges() {
+void TAccessibleNode::ReportTextChanges(bool caretToo) {
     if (!(interfaces_ & WithText)) return;
     const std::string now = Text();
     if (now != reportedText_) {
@@ -380,6 +475,7 @@ void TAccessibleNode::ReportTextChanges() {
             g_value_unset(&values.new_value);
         }
     }
+    if (!caretToo) return;
     const int caret = Caret();
     if (caret != reportedCaret_) {
         reportedCaret_ = caret;

@@ -59,8 +59,10 @@ public:
 
     // Tells the screen reader what changed since it was last told: text
     // inserted or removed, the caret moved, the selection changed, the
-    // value changed.
-    void ReportTextChanges();
+    // value changed. The caret and the selection are told only with
+    // CARET: a field that has no focus yet has no caret for a screen
+    // reader, and its caret told before its focus reads as a move there.
+    void ReportTextChanges(bool caret = true);
     // The node is about to go: ATK calls find nothing behind its object.
     void Forget();
 

@@ -169,11 +169,12 @@ octets = [left[6 + i] for i in range(4)]
 special_ip, ip, decimal = left[5], right[2], right[3]
 fields = {"SpecialIp": special_ip, "ip": ip, "decimal": decimal,
           **{"ip%d" % (i + 1): o for i, o in enumerate(octets)}}
-expect_eq("each field is labelled by its label",
+# A field named by its label alone points to it; the octets, whose names
+# add their place, do not (a screen reader would say the label twice).
+expect_eq("each field named by its label alone is labelled by it",
           {n: labelled_by(f) for n, f in fields.items()},
           {"SpecialIp": ["Decimal Ip address:"], "ip": ["Ip address:"],
-           "decimal": ["Decimal Ip address:"],
-           **{"ip%d" % (i + 1): ["Ip address:"] for i in range(4)}})
+           "decimal": ["Decimal Ip address:"], **{"ip%d" % (i + 1): [] for i in range(4)}})
 editable = {"focusable", "editable", "selectable text", "single line"}
 read_only = {"focusable", "read only", "selectable text", "single line"}
 field_states = {n: states(f) & (editable | read_only | {"focused"}) for n, f in fields.items()}
