@@ -19,10 +19,12 @@ does not give Orca:
 With the octets related to their label as well (orca_peer.py labelled-by)
 the peer fails the first step: Orca says "Ip address: Ip address: 1 of 4".
 Against Nimbrel each of these faults, planted once, fails the test: no
-window:activate when the window gets the input focus (the first step hears
-nothing), the octets' labelled-by relation (the label twice), no ATK key
-event listener (no key echo, and no flat review, whose keys Orca takes
-through that listener)."""
+activation (neither window:activate nor the ACTIVE state) when the window
+gets the input focus: the first step hears nothing, 10 checks fail; the
+octets also related to their label: "Ip address: Ip address: 1 of 4", 5
+fail; no ATK key event listener: no key echo, and no flat review, whose
+keys Orca takes through that listener, 11 fail. (window:activate alone
+missing is not heard: Orca takes the ACTIVE state change as well.)"""
 import os
 import re
 import signal
