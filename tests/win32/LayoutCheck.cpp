@@ -7,8 +7,8 @@
 #include "ExpectedLayout.h"
 #include "Unit1.h"
 #include "Win32Look.h"
-#include "Win32Windows.h"
 #include "Win32Native.h"
+#include "Win32Windows.h"
 
 #include <windows.h>
 
