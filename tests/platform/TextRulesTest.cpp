@@ -1,9 +1,15 @@
-// The layer's text rules: the error box's full stop, and
-// how edits count, cut and clean text and find what a change changed.
+// The layer's text rules: the error box's full stop and keys, how edits
+// count, cut and clean text and find what a change changed, and what joins
+// a run of typing for undo.
 #include "EditText.h"
+#include "EditUndo.h"
 #include "ErrorReport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -102,6 +108,66 @@ TEST(CharCodeOf, GivesLatin1CodesAndAQuestionMarkBeyond) {
     EXPECT_FALSE(IsTypedText("\r"));
     EXPECT_FALSE(IsTypedText(""));
     EXPECT_TRUE(IsTypedText(" "));
+}
+
+TEST(MessageBoxKeyAction, EnterSpaceEscapeCloseAndCtrlCOrCtrlInsertCopy) {
+    TShiftState ctrl;
+    ctrl.Ctrl = true;
+    const std::tuple<WORD, TShiftState, TMessageBoxKey> cases[] = {
+        {vkReturn, {}, TMessageBoxKey::Close},  {vkSpace, {}, TMessageBoxKey::Close},
+        {vkEscape, {}, TMessageBoxKey::Close},  {'C', ctrl, TMessageBoxKey::Copy},
+        {vkInsert, ctrl, TMessageBoxKey::Copy}, {'C', {}, TMessageBoxKey::Ignore},
+        {vkInsert, {}, TMessageBoxKey::Ignore}, {'V', ctrl, TMessageBoxKey::Ignore},
+        {vkTab, {}, TMessageBoxKey::Ignore},
+    };
+    for (const auto& [key, shift, action] : cases)
+        EXPECT_EQ(MessageBoxKeyAction(key, shift), action) << key;
+}
+
+// Each case is a sequence of changes and what an undo would bring back
+// after the last: a typed change is (was, now, where it was typed with the
+// selection's length, the caret after it), the others are typed = false.
+TEST(EditUndo, ATypedCharacterJoinsTheRunOnlyWhereTheRunLeftOff) {
+    using C = TEditUndo::TChange;
+    struct Case {
+        const char* what;
+        std::vector<C> changes;
+        std::optional<std::string> target;
+    };
+    const Case cases[] = {
+        {"nothing yet", {}, std::nullopt},
+        {"one character", {{"", "1", true, 0, 0, 1}}, ""},
+        {"a run of typing", {{"", "1", true, 0, 0, 1}, {"1", "12", true, 1, 0, 2}}, ""},
+        {"typed elsewhere", {{"", "1", true, 0, 0, 1}, {"1", "21", true, 0, 0, 1}}, "1"},
+        {"typed over a selection",
+         {{"ab", "ab1", true, 2, 0, 3}, {"ab1", "ab2", true, 2, 1, 3}},
+         "ab1"},
+        {"the text changed under the run",
+         {{"", "1", true, 0, 0, 1}, {"x", "x2", true, 1, 0, 2}},
+         "x"},
+        {"a deletion ends the run",
+         {{"", "12", true, 1, 0, 2}, {"12", "1", false, 0, 0, 1}, {"1", "13", true, 1, 0, 2}},
+         "1"},
+        {"a paste is an edit of its own",
+         {{"", "1", true, 0, 0, 1}, {"1", "1ab", false, 0, 0, 3}},
+         "1"},
+        {"after an undo, a second one redoes",
+         {{"", "12", true, 1, 0, 2}, {"12", "", false, 0, 0, 0}},
+         "12"},
+    };
+    for (const Case& c : cases) {
+        TEditUndo undo;
+        for (const C& change : c.changes)
+            undo.Record(change);
+        EXPECT_EQ(undo.Target(), c.target) << c.what;
+    }
+    // Text set by code leaves nothing to undo, and no run to join.
+    TEditUndo undo;
+    undo.Record({"", "1", true, 0, 0, 1});
+    undo.Forget();
+    EXPECT_EQ(undo.Target(), std::nullopt);
+    undo.Record({"1", "12", true, 1, 0, 2});
+    EXPECT_EQ(undo.Target(), "1");
 }
 
 } // namespace
