@@ -4,6 +4,8 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+
 namespace {
 
 bool MovesOrDeletes(WORD key) {
@@ -84,6 +86,7 @@ void TEdit::SetInitialText(const std::string& text) {
 }
 
 void TEdit::SyncChange() {
+    if (held_) return;
     AccessibleEditChanged(*this);
     std::string now = Text();
     if (now == seen_) return;
@@ -105,15 +108,72 @@ bool TEdit::CanUndo() const {
 
 void TEdit::Undo() {
     if (!CanUndo()) return;
+    // An edit of several fields together is taken back in all of them, or
+    // in none.
+    if (const std::vector<TEdit*> group = UndoGroup(); !group.empty()) {
+        std::vector<std::string> targets;
+        for (TEdit* edit : group) {
+            if (!edit->CanUndo() || !edit->MayBringBack(*edit->undo_.Target())) return;
+            targets.push_back(*edit->undo_.Target());
+        }
+        ChangeTogether(group, targets, undo_.Group().id);
+        return;
+    }
     const std::string target = *undo_.Target();
-    if (MaxLength > 0 && Utf8Length(target) > static_cast<std::size_t>(MaxLength)) return;
-    // What the undo brings back, between the parts that stay.
-    const TChangedStretch back = ChangedStretch(Text(), target);
-    if (!PassesOwnFilter(target.substr(back.start, back.inserted))) return;
+    if (!MayBringBack(target)) return;
     NativeEdit().SetText(target);
     NativeEdit().Select(static_cast<int>(target.size()), static_cast<int>(target.size()));
     // A change like any other: undoing again brings back what it replaced.
     SyncChange();
+}
+
+bool TEdit::MayBringBack(const std::string& target) {
+    if (MaxLength > 0 && Utf8Length(target) > static_cast<std::size_t>(MaxLength)) return false;
+    // What the undo brings back, between the parts that stay.
+    const TChangedStretch back = ChangedStretch(Text(), target);
+    return PassesOwnFilter(target.substr(back.start, back.inserted));
+}
+
+std::vector<TEdit*> TEdit::UndoGroup() const {
+    const TEditUndo::TGroup& group = undo_.Group();
+    if (group.id == 0 || !Parent()) return {};
+    std::vector<TEdit*> members(static_cast<std::size_t>(group.size), nullptr);
+    for (TControl* control : Parent()->Controls()) {
+        if (!control->Descriptor().InheritsFrom(TEdit::Class())) continue;
+        auto* edit = static_cast<TEdit*>(control);
+        const TEditUndo::TGroup& its = edit->undo_.Group();
+        if (its.id == group.id && its.place >= 0 && its.place < group.size)
+            members[static_cast<std::size_t>(its.place)] = edit;
+    }
+    if (std::find(members.begin(), members.end(), nullptr) != members.end()) return {};
+    return members;
+}
+
+void TEdit::ChangeTogether(const std::vector<TEdit*>& edits, const std::vector<std::string>& texts,
+                           unsigned group) {
+    static unsigned lastGroup = 0;
+    if (group == 0) group = ++lastGroup;
+    // A native edit may tell of its change as its text is set: held, the
+    // change waits for its turn.
+    for (TEdit* edit : edits)
+        edit->held_ = true;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const std::string text = MakeValidUtf8(texts[i]);
+        edits[i]->NativeEdit().SetText(text);
+        edits[i]->NativeEdit().Select(static_cast<int>(text.size()), static_cast<int>(text.size()));
+    }
+    const int size = static_cast<int>(edits.size());
+    for (int i = 0; i < size; ++i) {
+        TEdit& edit = *edits[static_cast<std::size_t>(i)];
+        edit.held_ = false;
+        std::string now = edit.Text();
+        edit.undo_.Record({.was = edit.seen_, .now = now, .caretAfter = edit.SelStart()},
+                          {group, i, size});
+        AccessibleEditChanged(edit);
+        if (now == edit.seen_) continue;
+        edit.seen_ = std::move(now);
+        edit.Fire(edit.OnChange, &edit);
+    }
 }
 
 bool TEdit::PassesOwnFilter(const std::string& text) {
@@ -221,6 +281,7 @@ void TEdit::InsertTyped(const std::string& text) {
 void TEdit::Paste(const std::string& raw) {
     if (readOnly_) return;
     std::string text = CleanPastedText(raw);
+    if (PasteAcross(text)) return;
     if (MaxLength > 0) {
         const std::size_t kept = Utf8Length(Text()) - Utf8Length(SelText());
         const std::size_t room = kept < static_cast<std::size_t>(MaxLength) ? MaxLength - kept : 0;

@@ -72,6 +72,28 @@ std::string CleanPastedText(const std::string& raw) {
     return MakeValidUtf8(raw.substr(0, raw.find_first_of(std::string("\0\r\n", 3))));
 }
 
+std::optional<std::array<std::string, 4>> DottedQuadGroups(const std::string& text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0, end = text.size();
+    while (at < end && blank(text[at]))
+        ++at;
+    while (end > at && blank(text[end - 1]))
+        --end;
+    std::array<std::string, 4> groups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0 && (at == end || text[at++] != '.')) return std::nullopt;
+        const std::size_t start = at;
+        int value = 0;
+        while (at < end && at - start < 3 && digit(text[at]))
+            value = value * 10 + (text[at++] - '0');
+        if (at == start || value > 255) return std::nullopt;
+        groups[i] = text.substr(start, at - start);
+    }
+    if (at != end) return std::nullopt;
+    return groups;
+}
+
 TChangedStretch ChangedStretch(const std::string& was, const std::string& now) {
     const auto continues = [](const std::string& text, std::size_t i) {
         return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;

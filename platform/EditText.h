@@ -2,7 +2,9 @@
 // change changed, and the 8-bit character codes of the key-press event.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 // The text with each byte that is not part of a valid UTF-8 sequence replaced
@@ -15,6 +17,10 @@ std::string Utf8Prefix(const std::string& text, std::size_t count);
 // Pasted text for a single-line edit: up to the first line break or NUL,
 // made valid UTF-8.
 std::string CleanPastedText(const std::string& raw);
+// The four groups of a pasted dotted quad, as they stand: the text less the
+// blanks (spaces, tabs) around it is four groups of 1 to 3 digits joined by
+// full stops, each 0 ... 255 ("001" is 1). None for any other text.
+std::optional<std::array<std::string, 4>> DottedQuadGroups(const std::string& text);
 // What changed from WAS to NOW: the stretch between the start and the end
 // the two have in common. From byte START, REMOVED bytes of WAS became
 // INSERTED bytes of NOW; both stretches are whole characters.

@@ -6,7 +6,12 @@ bool TEditUndo::Joins(const TChange& change) const {
 }
 
 void TEditUndo::Record(const TChange& change) {
+    Record(change, TGroup{});
+}
+
+void TEditUndo::Record(const TChange& change, const TGroup& group) {
     if (!Joins(change)) before_ = change.was;
+    group_ = group;
     runOpen_ = change.typed;
     runText_ = change.typed ? change.now : std::string();
     runCaret_ = change.caretAfter;
@@ -14,6 +19,7 @@ void TEditUndo::Record(const TChange& change) {
 
 void TEditUndo::Forget() {
     before_.reset();
+    group_ = {};
     runOpen_ = false;
     runText_.clear();
 }

@@ -7,6 +7,11 @@
 // run. Any other change (a deletion, a paste, a cut, a step, an undo) ends
 // the run, and its undo brings back the text from just before it. Text set
 // by code leaves nothing to undo.
+//
+// A change may belong to a group: one edit of the user's that changed
+// several edits together (an address pasted across a row of fields). Each
+// edit keeps its own record of it, tagged with the group and its place in
+// it; the group stands while every member's record is still that one.
 #pragma once
 
 #include <optional>
@@ -23,14 +28,24 @@ public:
         // Where the caret is after it.
         int caretAfter = 0;
     };
+    // The group a change belongs to, and its place among the SIZE edits
+    // that it changed; id 0 for none.
+    struct TGroup {
+        unsigned id = 0;
+        int place = 0, size = 0;
+    };
 
     bool Joins(const TChange& change) const;
     void Record(const TChange& change);
+    void Record(const TChange& change, const TGroup& group);
     void Forget();
     // What an undo brings back; none when there is nothing to undo.
     const std::optional<std::string>& Target() const { return before_; }
+    // The group of the change that an undo takes back; id 0 for none.
+    const TGroup& Group() const { return group_; }
 
 private:
+    TGroup group_;
     std::optional<std::string> before_;
     bool runOpen_ = false;
     std::string runText_;

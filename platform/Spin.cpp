@@ -2,8 +2,11 @@
 // characters it lets be typed.
 #include "Spin.h"
 
+#include "EditText.h"
 #include "Forms.h"
 #include "IntText.h"
+
+#include <algorithm>
 
 int TSpinEdit::Value() const {
     try {
@@ -45,6 +48,37 @@ void TSpinEdit::FilterTypedChar(char& ch) {
     const bool valid = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' ||
                        (static_cast<unsigned char>(ch) < 32 && ch != vkReturn);
     if (!valid) ch = 0;
+}
+
+std::vector<TSpinEdit*> TSpinEdit::OctetRow() const {
+    std::vector<TSpinEdit*> row;
+    if (!IsOctetBox() || !Parent()) return row;
+    for (TControl* control : Parent()->Controls()) {
+        if (!control->Descriptor().InheritsFrom(TSpinEdit::Class())) continue;
+        auto* spin = static_cast<TSpinEdit*>(control);
+        if (spin->Top == Top && spin->IsOctetBox()) row.push_back(spin);
+    }
+    std::stable_sort(row.begin(), row.end(),
+                     [](const TSpinEdit* a, const TSpinEdit* b) { return a->Left < b->Left; });
+    return row;
+}
+
+// A dotted quad pasted into a box of a row of four octet boxes: its first
+// group goes into the row's first box, whichever box it was pasted into.
+// Any other text, or a group longer than its box's MaxLength, is pasted
+// into the box alone.
+bool TSpinEdit::PasteAcross(const std::string& text) {
+    const std::optional<std::array<std::string, 4>> groups = DottedQuadGroups(text);
+    if (!groups) return false;
+    const std::vector<TSpinEdit*> row = OctetRow();
+    if (row.size() != groups->size()) return false;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i]->MaxLength > 0 &&
+            (*groups)[i].size() > static_cast<std::size_t>(row[i]->MaxLength))
+            return false;
+    ChangeTogether(std::vector<TEdit*>(row.begin(), row.end()),
+                   std::vector<std::string>(groups->begin(), groups->end()));
+    return true;
 }
 
 void TSpinEdit::DoExit() {

@@ -29,6 +29,14 @@ public:
     // A press (or the repeat) of a button: focuses the box, then steps.
     void ButtonStep(int direction);
 
+    // Whether the box holds an octet of an address: its range is 0 ... 255
+    // and it may be edited.
+    bool IsOctetBox() const { return MinValue == 0 && MaxValue == 255 && !ReadOnly(); }
+    // The octet boxes on this one's line (the spin boxes of its parent with
+    // its top) left to right, this one among them; empty if it is no octet
+    // box. A dotted quad pasted into a row of four goes across it.
+    std::vector<TSpinEdit*> OctetRow() const;
+
     void DoExit() override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::SpinButton; }
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
@@ -37,6 +45,7 @@ protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     void StepKey(WORD& key, TShiftState shift) override;
     void FilterTypedChar(char& ch) override;
+    bool PasteAcross(const std::string& text) override;
 
 private:
     long long CheckValue(long long value) const;

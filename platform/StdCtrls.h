@@ -120,6 +120,17 @@ protected:
     virtual void StepKey(WORD&, TShiftState) {}
     // Refuses a typed character by setting it to 0.
     virtual void FilterTypedChar(char&) {}
+    // A paste that the control spreads over more fields than itself (the
+    // spin box's address row), given the pasted line: true if it took it.
+    virtual bool PasteAcross(const std::string&) { return false; }
+    // Sets the texts of EDITS, fields of one parent, as one edit of the
+    // user's: every text first, then, in the order given, each one's change
+    // (no event where the text stayed), so that no handler sees them half
+    // set. It is the last edit of each; undo in any of them takes back all
+    // of them together, until one of them changes again. GROUP 0 makes a
+    // new group; an undo redoes its own.
+    static void ChangeTogether(const std::vector<TEdit*>& edits,
+                               const std::vector<std::string>& texts, unsigned group = 0);
 
 private:
     void KeyPress(const std::string& text);
@@ -129,12 +140,20 @@ private:
 
     // Whether the class's own character rule lets each character of TEXT be typed.
     bool PassesOwnFilter(const std::string& text);
+    // Whether an undo may bring back TARGET: within MaxLength, and what it
+    // brings passes the own character rule.
+    bool MayBringBack(const std::string& target);
+    // The fields whose last edit is the group of this one's, in their order;
+    // empty when it has no group or one of them has moved on.
+    std::vector<TEdit*> UndoGroup() const;
 
     bool readOnly_ = false;
     std::string seen_;
     TEditUndo undo_;
     // A change being made by code (SetText): it leaves nothing to undo.
     bool byCode_ = false;
+    // Its text is being set with others' (ChangeTogether): its change waits.
+    bool held_ = false;
     // A character being typed, with the selection it replaces.
     bool typing_ = false;
     int typedAtStart_ = 0, typedAtLength_ = 0;

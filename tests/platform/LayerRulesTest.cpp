@@ -132,6 +132,166 @@ TEST_F(Form1LayerTest, ErrorsAreReportedWithAFullStopAndTheBoxCopiesAsABlock) {
     EXPECT_EQ(FocusedName(), "ip1");
 }
 
+// A dotted quad pasted into an octet goes across the row; the octets'
+// handlers are the window's own, each also noted as it is called.
+class Form1PasteTest : public Form1LayerTest {
+protected:
+    void SetUp() override {
+        Form1LayerTest::SetUp();
+        for (TSpinEdit* octet : Octets()) {
+            octet->OnChange = [this, octet, handler = octet->OnChange](TObject* sender) {
+                changes.push_back(octet->Name + " " + octet->Text());
+                handler(sender);
+            };
+        }
+    }
+    std::vector<TSpinEdit*> Octets() { return {form->ip1, form->ip2, form->ip3, form->ip4}; }
+    std::string Row() {
+        return form->ip1->Text() + "/" + form->ip2->Text() + "/" + form->ip3->Text() + "/" +
+               form->ip4->Text();
+    }
+    std::vector<std::string> Boxes() {
+        std::vector<std::string> texts;
+        for (const TTestDesktop::TBox& box : Desktop().boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    // Pastes into the octet with its text selected, as Enter leaves it.
+    void PasteInto(TSpinEdit* octet, const std::string& text) {
+        octet->SetFocus();
+        octet->SelectAll();
+        Paste(text);
+    }
+    std::vector<std::string> changes;
+};
+
+TEST_F(Form1PasteTest, ADottedQuadGoesAcrossTheRowAndAnyOtherTextIntoTheFieldAlone) {
+    const struct {
+        const char* pasted;
+        const char* row;
+        const char* result;
+        const char* box;
+    } cases[] = {
+        {"192.168.1.1", "192/168/1/1", "3232235777", ""},
+        {" 10.0.0.1 ", "10/0/0/1", "167772161", ""},
+        {"\t255.255.255.255\r\n", "255/255/255/255", "4294967295", ""},
+        // The groups as they stand: 1 to 3 digits.
+        {"001.2.3.4", "001/2/3/4", "16909060", ""},
+        // Not a dotted quad: pasted into ip3 alone, in place of its text, cut
+        // to its 3 characters.
+        {"256.1.1.1", "0/0/256/0", "", ""},
+        {"1234.1.1.1", "0/0/123/0", "31488", ""},
+        {"1.2.3", "0/0/1.2/0", "0", "'1.2' is not a valid integer value."},
+        {"1.2.3.4.5", "0/0/1.2/0", "0", "'1.2' is not a valid integer value."},
+        {"1..2.3", "0/0/1../0", "0", "'1..' is not a valid integer value."},
+        {"1. 2.3.4", "0/0/1. /0", "0", "'1. ' is not a valid integer value."},
+        {"+1.2.3.4", "0/0/+1./0", "0", "'+1.' is not a valid integer value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        for (TSpinEdit* octet : Octets())
+            octet->SetText("0");
+        Desktop().boxes.clear();
+        PasteInto(form->ip3, c.pasted);
+        EXPECT_EQ(Row(), c.row);
+        EXPECT_EQ(form->SpecialIp->Text(), c.result);
+        EXPECT_EQ(Boxes(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(FocusedName(), "ip3");
+    }
+}
+
+// Noted by the row's fields: each field's text as a screen reader is told
+// it, when it differs from what it was last told.
+class TToldTexts : public TAccessibilityListener {
+public:
+    void FocusMoved(TWinControl&) override {}
+    void EditChanged(TControl& control) override {
+        const std::string text = static_cast<TEdit&>(control).Text();
+        if (control.Name.rfind("ip", 0) != 0 || told[control.Name] == text) return;
+        told[control.Name] = text;
+        log.push_back(control.Name + " " + text);
+    }
+    std::map<std::string, std::string> told;
+    std::vector<std::string> log;
+};
+
+// ip2 empty and ip4 "-": an octet's change raised before all four are set
+// would see them and open the error box. Calibrated: raising each change as
+// its text is set opened 3 boxes on both kinds of native edit; setting every
+// text first without holding the changes opened 3 where the native edit
+// tells at once; pasting as before (no row) failed every check here.
+TEST_F(Form1PasteTest, TheFourChangesComeInOrderOnceAllFourAreSet) {
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "the native edit tells at once" : "the native edit tells nothing");
+        Desktop().changeOnSetText = atOnce;
+        form->ip1->SetText("7");
+        form->ip2->SetText("");
+        form->ip3->SetText("0");
+        form->ip4->SetText("-");
+        Desktop().boxes.clear();
+        changes.clear();
+        TToldTexts told;
+        for (TSpinEdit* octet : Octets())
+            told.told[octet->Name] = octet->Text();
+        AccessibilityListener = &told;
+        PasteInto(form->ip3, "192.168.1.1");
+        AccessibilityListener = nullptr;
+        EXPECT_EQ(changes, (std::vector<std::string>{"ip1 192", "ip2 168", "ip3 1", "ip4 1"}));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{});
+        EXPECT_EQ(form->SpecialIp->Text(), "3232235777");
+        EXPECT_EQ(told.log, (std::vector<std::string>{"ip1 192", "ip2 168", "ip3 1", "ip4 1"}));
+        EXPECT_EQ(FocusedName(), "ip3");
+        EXPECT_EQ(Desktop().focus, form->ip3);
+        EXPECT_EQ(form->ip3->Caret(), 1);
+        // A field that keeps its text raises no change.
+        changes.clear();
+        PasteInto(form->ip1, "192.168.1.2");
+        EXPECT_EQ(changes, std::vector<std::string>{"ip4 2"});
+        EXPECT_EQ(form->SpecialIp->Text(), "3232235778");
+    }
+}
+
+TEST_F(Form1PasteTest, UndoTakesBackAllFourTogetherUntilOneOfThemChangesAgain) {
+    const TShiftState ctrl = With(false, true);
+    form->ip1->SetText("10");
+    form->ip2->SetText("20");
+    form->ip3->SetText("30");
+    form->ip4->SetText("40");
+    PasteInto(form->ip3, "192.168.1.1");
+    changes.clear();
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "10/20/30/40");
+    EXPECT_EQ(changes, (std::vector<std::string>{"ip1 10", "ip2 20", "ip3 30", "ip4 40"}));
+    EXPECT_EQ(form->SpecialIp->Text(), "169090600");
+    EXPECT_EQ(FocusedName(), "ip3");
+    // Again redoes it; from another of the four fields as well.
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "192/168/1/1");
+    form->ip1->SetFocus();
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "10/20/30/40");
+    Desktop().menuPicks = {0};
+    form->ip1->ContextMenu();
+    EXPECT_EQ(Row(), "192/168/1/1");
+    EXPECT_EQ(form->SpecialIp->Text(), "3232235777");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    // Once one field is edited again, each undoes its own last edit only.
+    form->ip4->SetFocus();
+    Type("7");
+    form->ip3->SetFocus();
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "192/168/30/7");
+    form->ip4->SetFocus();
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "192/168/30/1");
+    // Text set by code leaves nothing to undo, in the group either.
+    PasteInto(form->ip2, "1.2.3.4");
+    form->ip2->SetText("9");
+    form->ip1->SetFocus();
+    Key('Z', ctrl);
+    EXPECT_EQ(Row(), "192/9/3/4");
+}
+
 TEST_F(Form1LayerTest, ALinkOpensOnlyWhenReleasedOverItAfterAPressOnIt) {
     TWEBLabel& link = *form->WEBLabel1;
     link.MouseMove(true);
@@ -428,6 +588,112 @@ TEST_F(EventFormTest, UndoBringsBackNothingThatTheLimitOrTheOwnCharacterRuleRefu
     EXPECT_EQ(e1.Text(), "\xC3\xA9");
     Key('Z', ctrl);
     EXPECT_EQ(e1.Text(), "\xC3\xA8");
+}
+
+// Rows of spin boxes of the tests' own: four octet boxes (0 ... 255)
+// given out of their order, four of which one is not an octet box, and
+// five; and one alone in the event form.
+constexpr char kRowsForm[] = R"(object F: TEventForm
+  object Four: TGroupBox
+    object a3: TSpinEdit
+      Left = 100
+      MaxValue = 255
+      MaxLength = 3
+      OnChange = Changed
+    end
+    object a1: TSpinEdit
+      MaxValue = 255
+      MaxLength = 3
+      OnChange = Changed
+    end
+    object a2: TSpinEdit
+      Left = 50
+      MaxValue = 255
+      MaxLength = 3
+      OnChange = Changed
+    end
+    object a4: TSpinEdit
+      Left = 150
+      MaxValue = 255
+      MaxLength = 3
+      OnChange = Changed
+    end
+    object below: TSpinEdit
+      Top = 30
+      MaxValue = 255
+    end
+  end
+  object Mixed: TGroupBox
+    object b1: TSpinEdit
+      MaxValue = 255
+      MaxLength = 3
+    end
+    object b2: TSpinEdit
+      Left = 50
+      MaxValue = 255
+    end
+    object b3: TSpinEdit
+      Left = 100
+      MaxValue = 100
+    end
+    object b4: TSpinEdit
+      Left = 150
+      MaxValue = 255
+    end
+  end
+  object Five: TGroupBox
+    object c1: TSpinEdit
+      MaxValue = 255
+      MaxLength = 3
+    end
+    object c2: TSpinEdit
+      Left = 50
+      MaxValue = 255
+    end
+    object c3: TSpinEdit
+      Left = 100
+      MaxValue = 255
+    end
+    object c4: TSpinEdit
+      Left = 150
+      MaxValue = 255
+    end
+    object c5: TSpinEdit
+      Left = 200
+      MaxValue = 255
+    end
+  end
+end
+)";
+
+using TRowsForm = TEventForm<kRowsForm>;
+
+class RowsFormTest : public LayerTest<TRowsForm> {
+protected:
+    TEdit& Edit(const char* name) { return *dynamic_cast<TEdit*>(form->FindComponent(name)); }
+};
+
+TEST_F(RowsFormTest, OnlyARowOfFourOctetBoxesTakesAWholeAddressLeftToRight) {
+    Edit("a3").SetFocus();
+    Paste("1.2.3.4");
+    EXPECT_EQ(form->seen,
+              (std::vector<std::string>{"change 1", "change 2", "change 3", "change 4"}));
+    EXPECT_EQ(Edit("a3").Text(), "3");
+    EXPECT_EQ(Edit("below").Text(), "") << "a box on another line is no part of the row";
+    for (const char* name : {"b1", "c1"}) {
+        SCOPED_TRACE(name);
+        Edit(name).SetFocus();
+        Paste("1.2.3.4");
+        EXPECT_EQ(Edit(name).Text(), "1.2");
+    }
+    EXPECT_EQ(Edit("b2").Text(), "");
+    EXPECT_EQ(Edit("c2").Text(), "");
+}
+
+TEST_F(EventFormTest, ASpinBoxAloneTakesADottedQuadAsAnyOtherText) {
+    Edit("spin").SetFocus();
+    Paste("1.2.3.4");
+    EXPECT_EQ(Edit("spin").Text(), "1.2.3.4");
 }
 
 } // namespace

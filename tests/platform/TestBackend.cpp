@@ -45,6 +45,7 @@ public:
     void SetText(const std::string& text) override {
         state.text = text;
         state.anchor = state.caret = 0;
+        if (Desktop().changeOnSetText) edit_.SyncChange();
     }
     void SetReadOnly(bool) override {}
     TSelection Selection() const override {

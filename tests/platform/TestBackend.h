@@ -30,6 +30,9 @@ struct TTestDesktop {
     TControl* focus = nullptr;
     // The screen's density, in dots per inch.
     int density = 96;
+    // Whether a native edit tells of its change as soon as its text is set,
+    // as the system's edit on Windows does (FLTK's tells nothing).
+    bool changeOnSetText = false;
 
     void Clear() { *this = TTestDesktop{}; }
 };
