@@ -171,6 +171,79 @@ expect_copied "Ctrl+Z undoes the last edit" 0.0.0.1
 keys Return ctrl+z Return
 expect_copied "a second Ctrl+Z redoes it" 0.0.0.42
 
+# A whole address pasted into the third octet goes across the four; any
+# other text is pasted into the third alone, in place of its selected
+# text, cut to 3 characters. The focus stays in the third octet: two
+# Enters land on the result, which is copied. Calibrated, on Linux and
+# under Wine: with the row's paste taken out of the layer, the checks of
+# the addresses pasted whole failed; with its undo taken out, the undo's;
+# under Wine, with each change raised as the system's edit tells it (not
+# once all four are set), the first address opened the error box.
+put_clipboard() { # TEXT [SELECTION]: xclip holds TEXT, once it serves it
+    printf '%s' "$1" | xclip -i -selection "${2:-clipboard}"
+    for _ in $(seq 1 200); do
+        [ "$(timeout 5 xclip -o -selection "${2:-clipboard}" 2>/dev/null)" != "$1" ] || return 0
+        sleep 0.05
+    done
+}
+# to_ip3: a click into the first octet, and Enter to the third, whose text
+# Enter selects.
+to_ip3() { move_to ip1.text; xdotool click 1; keys Return Return; }
+# paste_error TEXT MESSAGE: Ctrl+V of TEXT into the third octet (0 typed
+# into it first, so that the paste changes it) opens the error box with
+# MESSAGE; Enter dismisses it.
+paste_error() {
+    to_ip3
+    type_text 0
+    keys ctrl+a
+    put_clipboard "$1"
+    keys ctrl+v
+    BOX=$(find_window '^Nimbrel$' 10)
+    expect_eq "pasting '$1' opens the error box" "$([ -n "$BOX" ] && echo open)" open
+    [ -z "$BOX" ] || xdotool windowfocus --sync "$BOX"
+    settle
+    expect_copied "its message for '$1'" "$(printf -- '---------------------------\nNimbrel\n---------------------------\n%s\n---------------------------\nOK\n---------------------------' "$2")"
+    keys Return
+    for _ in $(seq 1 50); do
+        [ "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" -eq 0 ] && break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$MAIN_WINDOW"
+    settle
+}
+# Pasting does not depend on the density: at 96 dpi only.
+if [ "$DPI" == 96 ]; then
+    paste_error 1.2.3 "'1.2' is not a valid integer value."
+    paste_error 1.2.3.4.5 "'1.2' is not a valid integer value."
+    # The third octet holds "1.2", no number: a change raised before all four
+    # are set would open the error box.
+    to_ip3
+    put_clipboard " 10.0.0.1 "
+    keys shift+Insert Return Return
+    expect_copied "Shift+Insert pastes ' 10.0.0.1 ' across the octets" 167772161
+    to_ip3
+    put_clipboard 192.168.1.1
+    keys ctrl+v Return Return
+    expect_copied "192.168.1.1 pasted into the third octet fills all four" 3232235777
+    same_after_repaint "after pasting an address"
+    # Enter back to the third octet: Ctrl+Z there brings back 10.0.0.1.
+    keys Return Return Return ctrl+z Return Return
+    expect_copied "Ctrl+Z takes back the pasted address in all four octets" 167772161
+    # 256 in the third octet empties the result; leaving it pulls it to 255.
+    to_ip3
+    put_clipboard 256.1.1.1
+    keys ctrl+v Return Return
+    expect_copied "256.1.1.1 is pasted into the third octet alone, as 256" 167837441
+    if [ -z "${NIMBREL_LAUNCHER:-}" ]; then
+        # The middle button pastes the primary selection where it is pressed.
+        put_clipboard 172.16.0.1 primary
+        move_to ip3.text
+        xdotool click 2
+        keys Return Return
+        expect_copied "the middle button pastes 172.16.0.1 across the octets" 2886729729
+    fi
+fi
+
 # The links, each clicked on its first letter: each click opens its
 # address once.
 opened_lines() { # N: waits for the record to have N lines

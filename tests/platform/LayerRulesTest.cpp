@@ -198,6 +198,11 @@ TEST_F(Form1PasteTest, ADottedQuadGoesAcrossTheRowAndAnyOtherTextIntoTheFieldAlo
         EXPECT_EQ(Boxes(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         EXPECT_EQ(FocusedName(), "ip3");
     }
+    // The menu's Paste takes it whole as well.
+    Desktop().clipboard = "10.0.0.1";
+    Desktop().menuPicks = {3};
+    form->ip3->ContextMenu();
+    EXPECT_EQ(Row(), "10/0/0/1");
 }
 
 // Noted by the row's fields: each field's text as a screen reader is told
