@@ -2,10 +2,15 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <fontconfig/fontconfig.h>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -23,18 +28,144 @@ int ErrorHandler(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+// The atoms FLTK 1.3 interns one at a time when it opens the display, each
+// a round trip to the server. Asked for here in one request, they are in
+// Xlib's atom cache when FLTK asks, and it answers them without the server.
+void InternToolkitAtoms(Display* display) {
+    static const char* const names[] = {
+        "WM_DELETE_WINDOW",
+        "WM_PROTOCOLS",
+        "_MOTIF_WM_HINTS",
+        "TARGETS",
+        "CLIPBOARD",
+        "TIMESTAMP",
+        "PRIMARY_TIMESTAMP",
+        "CLIPBOARD_TIMESTAMP",
+        "XdndAware",
+        "XdndSelection",
+        "XdndEnter",
+        "XdndTypeList",
+        "XdndPosition",
+        "XdndLeave",
+        "XdndDrop",
+        "XdndStatus",
+        "XdndActionCopy",
+        "XdndFinished",
+        "text/uri-list",
+        "text/plain;charset=UTF-8",
+        "text/plain;charset=utf-8",
+        "text/plain",
+        "TEXT",
+        "COMPOUND_TEXT",
+        "UTF8_STRING",
+        "image/bmp",
+        "image/png",
+        "INCR",
+        "_NET_WM_PID",
+        "_NET_WM_NAME",
+        "_NET_WM_ICON_NAME",
+        "_NET_SUPPORTING_WM_CHECK",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN",
+        "_NET_WM_FULLSCREEN_MONITORS",
+        "_NET_WORKAREA",
+        "_NET_WM_ICON",
+        "_NET_ACTIVE_WINDOW",
+    };
+    constexpr int count = static_cast<int>(sizeof names / sizeof names[0]);
+    Atom atoms[count];
+    XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
+}
+
+// A first match costs more than the next ones (fontconfig settles the
+// default languages and the program's name, and walks its rules for the
+// first time); one on the thread spares the first drawing that part. It
+// changes nothing that a later match finds.
+void WarmMatching() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans"));
+    if (!pattern) return;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+}
+
+// What the start does beside the GUI thread, from the moment the program's
+// locale is set until just before the first drawing:
+//  - fontconfig's start (reading the configuration, the system's, the
+//    desktop's and the user's, and the caches of the installed fonts) runs
+//    on a thread of its own while the display is opened and the window is
+//    built and mapped. The thread calls fontconfig only, in a copy of the
+//    program's locale (the GUI thread changes the global one meanwhile);
+//    the GUI thread calls nothing of fontconfig until the thread is joined.
+//  - XCOMPOSEFILE names an empty compose table (/dev/null), which Xlib's
+//    own input method reads in place of the locale's when FLTK opens it.
+//    The environment is not changed while the thread may read it: the
+//    setting comes before the thread starts, and whatever the user had set
+//    is back once it is joined, for an input method opened later.
+// It ends before the first drawing: FLTK runs its checks before it draws,
+// at the top of every Fl::wait, and the first one joins the thread.
+class TStart {
+public:
+    TStart() = default;
+    TStart(const TStart&) = delete;
+    TStart& operator=(const TStart&) = delete;
+    ~TStart() { Finish(); }
+
+    void Begin() {
+        if (const char* file = std::getenv("XCOMPOSEFILE")) composeFile_ = file;
+        setenv("XCOMPOSEFILE", "/dev/null", 1);
+        const locale_t locale = duplocale(LC_GLOBAL_LOCALE);
+        fontconfig_ = std::thread([locale] {
+            if (locale) uselocale(locale);
+            FcInit();
+            WarmMatching();
+            if (locale) {
+                uselocale(LC_GLOBAL_LOCALE);
+                freelocale(locale);
+            }
+        });
+        Fl::add_check(BeforeDrawing, this);
+    }
+
+    void Finish() {
+        if (!fontconfig_.joinable()) return;
+        fontconfig_.join();
+        if (composeFile_)
+            setenv("XCOMPOSEFILE", composeFile_->c_str(), 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+    }
+
+private:
+    static void BeforeDrawing(void* start) {
+        Fl::remove_check(BeforeDrawing, start);
+        // What is queued for the server (the window's map) goes first, so
+        // that the server maps the window while fontconfig finishes.
+        XFlush(fl_display);
+        static_cast<TStart*>(start)->Finish();
+    }
+
+    std::thread fontconfig_;
+    std::optional<std::string> composeFile_;
+};
+
+TStart start;
+
 } // namespace
 
 void OpenDisplay() {
     if (fl_display) return;
     setlocale(LC_CTYPE, "");
-    XSetLocaleModifiers("");
+    start.Begin();
     XSetIOErrorHandler(IoErrorHandler);
     XSetErrorHandler(ErrorHandler);
     Display* display = XOpenDisplay(nullptr);
     if (!display) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
-    // FLTK opens its input method here. In the C locale and with the local
-    // method ("@im=none") that has no compose table to read.
+    InternToolkitAtoms(display);
+    // FLTK opens its input method here: in the C locale, the local method
+    // ("@im=none"), and no compose table (see TStart).
     const std::string locale = setlocale(LC_CTYPE, nullptr);
     setlocale(LC_CTYPE, "C");
     XSetLocaleModifiers("@im=none");
