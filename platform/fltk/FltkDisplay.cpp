@@ -29,7 +29,8 @@ int ErrorHandler(Display* display, XErrorEvent* error) {
 }
 
 // The atoms FLTK 1.3 interns one at a time when it opens the display, each
-// a round trip to the server. Asked for here in one request, they are in
+// a round trip to the server, and the one Xlib interns when FLTK shows a
+// window (XSetWMProperties). Asked for here in one request, they are in
 // Xlib's atom cache when FLTK asks, and it answers them without the server.
 void InternToolkitAtoms(Display* display) {
     static const char* const names[] = {
@@ -71,6 +72,7 @@ void InternToolkitAtoms(Display* display) {
         "_NET_WORKAREA",
         "_NET_WM_ICON",
         "_NET_ACTIVE_WINDOW",
+        "WM_LOCALE_NAME",
     };
     constexpr int count = static_cast<int>(sizeof names / sizeof names[0]);
     Atom atoms[count];
