@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -79,20 +80,6 @@ void InternToolkitAtoms(Display* display) {
     XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
 }
 
-// A first match costs more than the next ones (fontconfig settles the
-// default languages and the program's name, and walks its rules for the
-// first time); one on the thread spares the first drawing that part. It
-// changes nothing that a later match finds.
-void WarmMatching() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans"));
-    if (!pattern) return;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-}
-
 // What the start does beside the GUI thread, from the moment the program's
 // locale is set until just before the first drawing:
 //  - fontconfig's start (reading the configuration, the system's, the
@@ -118,22 +105,29 @@ public:
     void Begin() {
         if (const char* file = std::getenv("XCOMPOSEFILE")) composeFile_ = file;
         setenv("XCOMPOSEFILE", "/dev/null", 1);
-        const locale_t locale = duplocale(LC_GLOBAL_LOCALE);
-        fontconfig_ = std::thread([locale] {
-            if (locale) uselocale(locale);
-            FcInit();
-            WarmMatching();
-            if (locale) {
-                uselocale(LC_GLOBAL_LOCALE);
-                freelocale(locale);
-            }
-        });
+        begun_ = true;
         Fl::add_check(BeforeDrawing, this);
+        const locale_t locale = duplocale(LC_GLOBAL_LOCALE);
+        try {
+            fontconfig_ = std::thread([locale] {
+                if (locale) uselocale(locale);
+                FcInit();
+                if (locale) {
+                    uselocale(LC_GLOBAL_LOCALE);
+                    freelocale(locale);
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: fontconfig starts at the first drawing,
+            // on the GUI thread, as it would without this.
+            if (locale) freelocale(locale);
+        }
     }
 
     void Finish() {
-        if (!fontconfig_.joinable()) return;
-        fontconfig_.join();
+        if (!begun_) return;
+        begun_ = false;
+        if (fontconfig_.joinable()) fontconfig_.join();
         if (composeFile_)
             setenv("XCOMPOSEFILE", composeFile_->c_str(), 1);
         else
@@ -149,6 +143,7 @@ private:
         static_cast<TStart*>(start)->Finish();
     }
 
+    bool begun_ = false;
     std::thread fontconfig_;
     std::optional<std::string> composeFile_;
 };
