@@ -10,8 +10,10 @@
 #include <locale.h>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +98,10 @@ void InternToolkitAtoms(Display* display) {
 // It ends before the first drawing: FLTK runs its checks before it draws,
 // at the top of every Fl::wait, and the first one joins the thread.
 class TStart {
+    // The thread's niceness: below the GUI thread, not so far that a busy
+    // machine would keep it from its few milliseconds of work.
+    static constexpr int kNiceness = 5;
+
 public:
     TStart() = default;
     TStart(const TStart&) = delete;
@@ -110,6 +116,9 @@ public:
         const locale_t locale = duplocale(LC_GLOBAL_LOCALE);
         try {
             fontconfig_ = std::thread([locale] {
+                // Where the two threads want one processor, the GUI thread,
+                // whose work the window waits for first, comes first.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
                 if (locale) uselocale(locale);
                 FcInit();
                 if (locale) {
