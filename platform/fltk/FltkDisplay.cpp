@@ -95,8 +95,9 @@ void InternToolkitAtoms(Display* display) {
 //    The environment is not changed while the thread may read it: the
 //    setting comes before the thread starts, and whatever the user had set
 //    is back once it is joined, for an input method opened later.
-// It ends before the first drawing: FLTK runs its checks before it draws,
-// at the top of every Fl::wait, and the first one joins the thread.
+// It ends when the fonts are first looked up (AwaitFontconfig), and at the
+// latest before the first drawing: FLTK runs its checks before it draws, at
+// the top of every Fl::wait, and the first one joins the thread.
 class TStart {
     // The thread's niceness: below the GUI thread, not so far that a busy
     // machine would keep it from its few milliseconds of work.
@@ -146,10 +147,12 @@ public:
 private:
     static void BeforeDrawing(void* start) {
         Fl::remove_check(BeforeDrawing, start);
+        auto* self = static_cast<TStart*>(start);
+        if (!self->begun_) return;
         // What is queued for the server (the window's map) goes first, so
         // that the server maps the window while fontconfig finishes.
         XFlush(fl_display);
-        static_cast<TStart*>(start)->Finish();
+        self->Finish();
     }
 
     bool begun_ = false;
@@ -178,4 +181,8 @@ void OpenDisplay() {
     fl_open_display(display);
     setlocale(LC_CTYPE, locale.c_str());
     XSetLocaleModifiers("");
+}
+
+void AwaitFontconfig() {
+    start.Finish();
 }

@@ -7,6 +7,10 @@
 //    table: the program's fields take digits and plain keys, and reading a
 //    table would take longer than the whole first drawing. Keys still type
 //    their characters, non-ASCII ones too;
-//  - fontconfig starts on a thread of its own, joined before the first
-//    drawing (see FltkDisplay.cpp).
+//  - fontconfig starts on a thread of its own (see FltkDisplay.cpp).
 void OpenDisplay();
+
+// Waits until fontconfig has started: to be called before the first call
+// into fontconfig or Xft (the fonts' lookup calls it). FLTK's first check
+// calls it too, before anything is drawn.
+void AwaitFontconfig();

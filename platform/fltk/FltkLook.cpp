@@ -1,5 +1,7 @@
 #include "FltkLook.h"
 
+#include "FltkDisplay.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
@@ -17,6 +19,7 @@ Fl_Color FltkColor(TColor color) {
 namespace {
 
 bool FamilyInstalled(const std::string& family) {
+    AwaitFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);

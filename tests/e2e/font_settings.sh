@@ -12,10 +12,10 @@
 #        font_settings.sh NIMBREL WINDOW_PIXELS --record   (writes the references)
 #
 # Calibrated: the references were recorded from the build before the change
-# (commit eec38d2); the test passed on it and on the faster start, and failed
-# with the fontconfig thread planted to load a configuration of its own
-# without the system's and the user's rules (the windows differing in 5708
-# and 6247 pixels, the rule changing none).
+# (commit eec38d2; e202da2 draws the same); the test passed on those builds
+# and on the faster start, and failed with the fontconfig thread planted to
+# load a configuration of its own without the system's and the user's rules
+# (the windows differing in 5708 and 6247 pixels, the rule changing none).
 set -euo pipefail
 NIMBREL=${1:?usage: $0 NIMBREL WINDOW_PIXELS [--record]}
 WINDOW_PIXELS=${2:?}
