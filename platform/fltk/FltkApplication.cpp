@@ -1,5 +1,6 @@
 // The application object's native side: the display and the message loop.
 #include "FltkAccessible.h"
+#include "FltkDeadKeys.h"
 #include "FltkDisplay.h"
 #include "Forms.h"
 
@@ -57,6 +58,7 @@ void NativeInitialize() {
     // Programs started from here (the link opener) do not inherit the display.
     fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
     SetFltkOptions();
+    HoldBackDeadKeys();
 }
 
 void NativeLoopBegins(TForm& main) {
