@@ -1,6 +1,11 @@
-# cmake -DINPUT=file -DOUTPUT=file.cpp -DNAME=symbol -P Embed.cmake
-# Writes a C++ source holding the bytes of INPUT as NAME and NAME_size.
-file(READ ${INPUT} hex HEX)
+# cmake -DINPUT=file[;file...] -DOUTPUT=file.cpp -DNAME=symbol -P Embed.cmake
+# Writes a C++ source holding the bytes of the INPUT files, one after
+# another, as NAME and NAME_size.
+set(hex)
+foreach(input IN LISTS INPUT)
+  file(READ ${input} part HEX)
+  string(APPEND hex "${part}")
+endforeach()
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(LENGTH "${hex}" length)
 math(EXPR size "${length} / 2")

@@ -13,6 +13,8 @@
 #include <X11/Xresource.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,13 +89,45 @@ public:
     }
 
     void Show() override {
-        if (Application->IconData() && &form_ == Application->MainForm()) {
-            Fl_PNG_Image icon(nullptr, Application->IconData(),
-                              static_cast<int>(Application->IconSize()));
-            if (icon.w() > 0) this->icon(&icon);
-        }
+        if (Application->IconData() && &form_ == Application->MainForm()) SetIcons();
         show();
         SetFrameFunctions(*this, form_.FrameButtons());
+    }
+
+    // The application's icon: PNG files one after another, each a size of
+    // it, all given to the window manager (_NET_WM_ICON).
+    void SetIcons() {
+        const unsigned char* data = Application->IconData();
+        const std::size_t size = Application->IconSize();
+        std::vector<std::unique_ptr<Fl_PNG_Image>> images;
+        for (std::size_t start = 0, end; start < size; start = end) {
+            end = PngEnd(data, size, start);
+            if (end == 0) break;
+            auto image = std::make_unique<Fl_PNG_Image>(nullptr, data + start,
+                                                        static_cast<int>(end - start));
+            if (image->w() > 0) images.push_back(std::move(image));
+        }
+        std::vector<const Fl_RGB_Image*> icons;
+        for (const auto& image : images)
+            icons.push_back(image.get());
+        if (!icons.empty()) this->icons(icons.data(), static_cast<int>(icons.size()));
+    }
+
+    // Where the PNG file that starts at START in DATA ends: after its IEND
+    // chunk; 0 where there is no whole PNG file.
+    static std::size_t PngEnd(const unsigned char* data, std::size_t size, std::size_t start) {
+        static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (size - start < 8 || std::memcmp(data + start, signature, 8) != 0) return 0;
+        for (std::size_t at = start + 8; size - at >= 12;) {
+            const std::size_t length = (std::size_t{data[at]} << 24) |
+                                       (std::size_t{data[at + 1]} << 16) |
+                                       (std::size_t{data[at + 2]} << 8) | data[at + 3];
+            if (length > size - at - 12) return 0;
+            const bool last = std::memcmp(data + at + 4, "IEND", 4) == 0;
+            at += 12 + length;
+            if (last) return at;
+        }
+        return 0;
     }
 
     // What desktops set for X programs: the Xft.dpi resource of the

@@ -18,6 +18,12 @@ start_program
 rect_of Form1
 expect_eq "the window is 361 x 202 at the screen's density ($DPI dpi): ${RW}x${RH}" \
     "$(window_size "$MAIN_WINDOW")" "${RW}x${RH}"
+if [ -z "${NIMBREL_LAUNCHER:-}" ]; then
+    # The window manager and the task bar pick the icon's size they show.
+    expect_eq "the window's icon comes in its six sizes" \
+        "$(xprop -id "$MAIN_WINDOW" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd ' ')" \
+        "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128)"
+fi
 same_after_repaint "at start"
 
 # Ip To Decimal: the first octet's text is selected at start, so typing

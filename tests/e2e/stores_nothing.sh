@@ -25,12 +25,20 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
 # snapshot: every file and folder under the compared places, with its kind,
-# size, mode, time of change and content digest.
+# size, mode, time of change and content digest. The system's folder is
+# shared with every FLTK program running on the machine, which may rewrite
+# its file as this one runs (with the same content): there only what is
+# there and what it holds counts, and the trace below shows any write of
+# this program to it.
 snapshot() {
     local place
     for place in "$work/home" "$work/cwd" /etc/fltk; do
         if [ -e "$place" ]; then
-            find "$place" -printf '%p %y %s %m %T@\n' | sort
+            if [ "$place" = /etc/fltk ]; then
+                find "$place" -printf '%p %y %m\n' | sort
+            else
+                find "$place" -printf '%p %y %s %m %T@\n' | sort
+            fi
             find "$place" -type f -exec md5sum {} + | sort
         else
             echo "$place absent"
