@@ -9,11 +9,12 @@
 # not called) "1 ^ 5 2" gave "12", "1 ´ BackSpace 7" "17", and Enter, Tab
 # and the arrow after "^" were lost, in both runs (12 checks failed); with
 # them held back every check passes.
-# Usage: dead_keys.sh NIMBREL RAW_KEYS
+# Usage: dead_keys.sh NIMBREL RAW_KEYS LAYOUT_POINTS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 RAW_KEYS=${2:?usage: $0 NIMBREL RAW_KEYS}
 source "$here/lib.sh"
+LAYOUT_POINTS=${3:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}
 source "$here/../../scripts/xvfb.sh"
 unset DISPLAY
 start_xvfb
@@ -28,6 +29,7 @@ for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+load_layout "$LAYOUT_POINTS"
 
 # Key codes of the keyboard (evdev), which the layout gives their symbols.
 K1=10 K2=11 K3=12 K5=14 K7=16 K9=18 ACUTE=21 BACKSPACE=22 TAB=23 RETURN=36 CTRL=37 A=38 C=54
@@ -47,8 +49,9 @@ copied() {
     done
     echo "$text"
 }
-decimal_field() { # focuses the decimal field (at 8,32 in the panel at 208,0) and empties it
-    xdotool mousemove --window "$MAIN_WINDOW" $(at 230 42) click 1
+decimal_field() { # focuses the decimal field and empties it
+    move_to decimal
+    xdotool click 1
     raw "$CTRL+$A" "$BACKSPACE"
 }
 
@@ -90,7 +93,8 @@ session() { # WHEN: the checks, with the layout switched WHEN
     xdotool windowfocus --sync "$MAIN_WINDOW"
     settle
     # The first octet filled again, so that no box comes later.
-    xdotool mousemove --window "$MAIN_WINDOW" $(at 20 43) click 1
+    move_to ip1.text
+    xdotool click 1
     raw "$CTRL+$A" "$K1"
 }
 

@@ -13,11 +13,12 @@
 # fltk.prefs); without it, but with FLTK left to read its options itself, the
 # first click in a field writes them; with the options set in the program it
 # passes.
-# Usage: stores_nothing.sh NIMBREL CLOSE_WINDOW
+# Usage: stores_nothing.sh NIMBREL CLOSE_WINDOW LAYOUT_POINTS
 source "$(dirname "$0")/lib.sh"
 CLOSE_WINDOW=$(realpath "${2:?usage: $0 NIMBREL CLOSE_WINDOW}")
 # The program runs in a folder of its own.
 NIMBREL=$(realpath "$NIMBREL")
+load_layout "${3:?usage: $0 NIMBREL CLOSE_WINDOW LAYOUT_POINTS}"
 work=$(mktemp -d)
 mkdir "$work/home" "$work/cwd" "$work/bin"
 # The desktop's opener is a stand-in that does nothing.
@@ -55,19 +56,23 @@ LAUNCHER=(env -i "DISPLAY=$DISPLAY" "HOME=$work/home" "PATH=$work/bin:/usr/bin:/
 PROGRAM_OUTPUT=$work/output
 start_program
 
-# The decimal field (at 8,32 in the panel at 208,0): a click, digits, the
-# arrows, a drag over the text, the edit's menu opened and closed.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 230 42) click 1
+# The decimal field: a click, digits, the arrows, a drag over the text, the
+# edit's menu opened and closed.
+move_to decimal
+xdotool click 1
 type_text 3232235777
 keys Left Left Right Home End shift+Home
-xdotool mousemove --window "$MAIN_WINDOW" $(at 222 42) mousedown 1 \
-    mousemove --window "$MAIN_WINDOW" $(at 300 42) mouseup 1
-xdotool mousemove --window "$MAIN_WINDOW" $(at 240 42) click 3
+rect_of decimal
+xdotool mousemove --window "$MAIN_WINDOW" $((RX + 4)) $((RY + RH / 2)) mousedown 1 \
+    mousemove --window "$MAIN_WINDOW" $((RX + RW - 4)) $((RY + RH / 2)) mouseup 1
+move_to decimal
+xdotool click 3
 settle
 keys Escape
-# The first octet (at 8,32), emptied, and a key in the second: the error box,
+# The first octet, emptied, and a key in the second: the error box,
 # dismissed with Enter.
-xdotool mousemove --window "$MAIN_WINDOW" $(at 20 43) click 1
+move_to ip1.text
+xdotool click 1
 keys ctrl+a BackSpace Tab
 type_text 5
 box=$(find_window '^Nimbrel$' 10)
@@ -80,11 +85,12 @@ settle
 # The focus is back in the second octet: the first is filled again.
 keys shift+Tab
 type_text 10
-# The fourth octet's up button (the box at 152,32, 41 wide, the buttons the
-# right 15 pixels) and the web link (at 66,60 in the About panel at 0,106).
-xdotool mousemove --window "$MAIN_WINDOW" $(at 186 37) click 1
+# The fourth octet's up button, and the web link (on its first letter).
+move_to ip4.up
+xdotool click 1
 settle
-xdotool mousemove --window "$MAIN_WINDOW" $(at 76 172) click 1
+move_to WEBLabel1 start
+xdotool click 1
 sleep 1
 
 "$CLOSE_WINDOW" "$MAIN_WINDOW"
