@@ -131,6 +131,13 @@ void TControl::Loaded() {
     native_->Loaded();
 }
 
+void TControl::PressInterrupted() {
+    if (native_) native_->EndPress();
+    if (TWinControl* container = AsWinControl())
+        for (TControl* child : container->Controls())
+            child->PressInterrupted();
+}
+
 void TControl::ReportException() {
     try {
         throw;

@@ -71,6 +71,9 @@ public:
 
     // Called once all of the control's description is applied.
     virtual void Loaded();
+    // A modal box is opening: a press of the mouse on this control or on
+    // one inside it ends, as if the button had been let go outside it.
+    virtual void PressInterrupted();
 
     // What a screen reader is told: the control's role, its name (a field's
     // comes from its describing label), and the peer it asks for the rest.

@@ -327,6 +327,7 @@ void TEdit::ContextMenu() {
         {"Delete", editable && selected, false},
         {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size()), true},
     };
+    if (TForm* form = Form()) form->PressInterrupted();
     const int picked = NativeEdit().PopupMenu(items);
     // The menu had the keyboard while it was open.
     NativeFocus();

@@ -197,6 +197,9 @@ void TApplication::Run() {
 void TApplication::ShowException(const std::string& message) {
     TForm* form = mainForm_;
     const std::string text = ErrorBoxText(message);
+    // The box takes the mouse: a press that raised it (a spin button's
+    // step) ends before the box is drawn.
+    if (form) form->PressInterrupted();
     NativeMessageBox(Title, text, MessageBoxClipboardText(Title, text), form);
     if (form) form->RestoreFocus();
 }

@@ -28,6 +28,11 @@ public:
     virtual void Loaded() = 0;
     // Gives the control the keyboard focus (controls that can hold it).
     virtual void Focus() {}
+    // A modal box is opening: a mouse press on the control ends here, as a
+    // release would end it (the capture let go, the repeat stopped, the
+    // control drawn raised now), and nothing of it goes on once the box
+    // has closed.
+    virtual void EndPress() {}
 };
 
 enum class TCursor { Default, Hand, Wait };

@@ -54,6 +54,12 @@ void TWEBLabel::Loaded() {
     TLabel::Loaded();
 }
 
+// A press that a box interrupted opens nothing when the button is let go.
+void TWEBLabel::PressInterrupted() {
+    pressed_ = false;
+    TLabel::PressInterrupted();
+}
+
 void TWEBLabel::MouseMove(bool inside) {
     if (inside == inside_) return;
     inside_ = inside;

@@ -19,6 +19,7 @@ public:
     bool HandCursor = false; // Cursor = crHandPoint
 
     void Loaded() override;
+    void PressInterrupted() override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Link; }
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 

@@ -50,6 +50,15 @@ public:
 
     ~TSpinButtons() override { Fl::remove_timeout(Repeat, this); }
 
+    // The press ends: raised at once, drawn so before anything else is
+    // (a box about to open), and no longer the widget that has the mouse.
+    void EndPress() {
+        if (Fl::pushed() == this) Fl::pushed(nullptr);
+        if (direction_ == 0) return;
+        Stop();
+        Fl::flush();
+    }
+
 private:
     // Steps again while the button is held; stops once it is let go, or
     // once something else (an error box) took the mouse.
@@ -88,6 +97,7 @@ public:
         delete group_;
     }
     Fl_Widget* Widget() override { return group_; }
+    void EndPress() override { buttons_->EndPress(); }
 
     void Loaded() override {
         const int x = spin_.FormLeft(), y = spin_.FormTop();

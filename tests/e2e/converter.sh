@@ -250,6 +250,68 @@ if [ "$DPI" == 96 ]; then
     fi
 fi
 
+# A press that raises the error box ends as the box opens. With the third
+# octet empty, two quick clicks on the first octet's up button each raise
+# the box, each closed at once; the button is drawn raised in the first
+# frame after the box closes, and the first click after the second box
+# acts at once: it focuses the decimal field, typing goes into it, and a
+# click on a link opens its address once. Calibrated on both builds: with
+# the press left to run on (no EndPress), the button was still drawn
+# pressed after the box closed on Linux, and under Wine the up-down
+# control kept the mouse, so the click on the decimal field, the typing
+# and the link did nothing.
+to_ip3_emptied() { move_to ip3.text; xdotool click 1; keys ctrl+a BackSpace; }
+to_ip3_emptied
+# The reference with the pointer over the button, as it is after the box
+# (a button under the pointer may be drawn lit).
+move_to ip1.up
+settle
+mkdir -p "$SHOTS"
+"$WINDOW_PIXELS" still "$MAIN_WINDOW" "$SHOTS/press-raised.ppm" "$SETTLE"
+rect_of ip1.up
+buttons="${RW}x$((RH * 2))+${RX}+${RY}"
+raised_after_box=
+for click in 1 2; do
+    move_to ip1.up
+    xdotool click 1
+    BOX=$(find_window '^Nimbrel$' 10)
+    expect_eq "click $click on a spin button opens the error box" "$([ -n "$BOX" ] && echo open)" open
+    [ -z "$BOX" ] || xdotool windowfocus "$BOX"
+    keys Return
+    for _ in $(seq 1 100); do
+        [ "$(xdotool search --onlyvisible --name '^Nimbrel$' | wc -l)" -eq 0 ] && break
+        sleep 0.02
+    done
+    if [ "$click" == 1 ]; then
+        # The window as it first stands still (for 50 ms) after the box.
+        "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$SHOTS/press-after-box.ppm" 0.05
+        raised_after_box=$("$WINDOW_PIXELS" differ "$SHOTS/press-raised.ppm" \
+            "$SHOTS/press-after-box.ppm" "$buttons" || echo "?")
+    fi
+done
+expect_eq "the spin button is drawn raised in the first frame after the box closed" \
+    "$raised_after_box" 0
+[ "$raised_after_box" != 0 ] || rm -f "$SHOTS/press-raised.ppm" "$SHOTS/press-after-box.ppm"
+move_to decimal
+xdotool click 1
+keys ctrl+a
+type_text 42
+keys Return
+expect_copied "after the boxes, the first click focuses the field and typing goes into it" 0.0.0.42
+rm -f "$opener/opened"
+move_to WEBLabel2 start
+xdotool click 1
+for _ in $(seq 1 100); do
+    [ -s "$opener/opened" ] && break
+    sleep 0.1
+done
+sleep 0.5
+expect_eq "and a click on a link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
+    mailto:nimbrel@example.org
+rm -f "$opener/opened"
+xdotool windowfocus --sync "$MAIN_WINDOW"
+settle
+
 # The links, each clicked on its first letter: each click opens its
 # address once.
 opened_lines() { # N: waits for the record to have N lines

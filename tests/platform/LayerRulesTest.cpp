@@ -297,6 +297,24 @@ TEST_F(Form1PasteTest, UndoTakesBackAllFourTogetherUntilOneOfThemChangesAgain) {
     EXPECT_EQ(Row(), "192/9/3/4");
 }
 
+TEST_F(Form1LayerTest, ABoxThatOpensEndsEveryPressOnTheForm) {
+    form->ip2->SetText("");
+    Desktop().pressesEnded.clear();
+    // A spin button's step raises the error box: its press, and any other
+    // (the link's, held since before), ends before the box opens.
+    TWEBLabel& link = *form->WEBLabel1;
+    link.MouseDown(1);
+    form->ip1->ButtonStep(+1);
+    ASSERT_EQ(Desktop().boxes.size(), 1u);
+    const auto& ended = Desktop().boxes[0].pressesEnded;
+    for (TControl* control :
+         std::initializer_list<TControl*>{form->ip1, form->WEBLabel1, form->decimal})
+        EXPECT_NE(std::find(ended.begin(), ended.end(), control), ended.end()) << control->Name;
+    // The link's press ended: letting the button go over it opens nothing.
+    link.MouseUp(1, true);
+    EXPECT_TRUE(Desktop().opened.empty());
+}
+
 TEST_F(Form1LayerTest, ALinkOpensOnlyWhenReleasedOverItAfterAPressOnIt) {
     TWEBLabel& link = *form->WEBLabel1;
     link.MouseMove(true);

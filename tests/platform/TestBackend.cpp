@@ -20,6 +20,7 @@ public:
     explicit TTestControl(TControl& control) : control_(control) {}
     void Loaded() override {}
     void Focus() override { Desktop().focus = &control_; }
+    void EndPress() override { Desktop().pressesEnded.push_back(&control_); }
 
 protected:
     TControl& control_;
@@ -28,6 +29,7 @@ protected:
 class TTestLabel : public TNativeLabel {
 public:
     explicit TTestLabel(TLabel& label) : label_(label) {}
+    void EndPress() override { Desktop().pressesEnded.push_back(&label_); }
     // Every character is 6 by 13 pixels.
     void Loaded() override { label_.TextMeasured(6 * static_cast<int>(label_.Caption.size()), 13); }
     void SetCursor(TCursor cursor) override { Desktop().cursors.push_back(cursor); }
@@ -41,6 +43,7 @@ public:
     explicit TTestEdit(TEdit& edit) : edit_(edit) {}
     void Loaded() override {}
     void Focus() override { Desktop().focus = &edit_; }
+    void EndPress() override { Desktop().pressesEnded.push_back(&edit_); }
     std::string Text() const override { return state.text; }
     void SetText(const std::string& text) override {
         state.text = text;
@@ -221,7 +224,9 @@ bool NativeProcessEvents() {
 
 void NativeMessageBox(const std::string& caption, const std::string& text,
                       const std::string& clipboard, TForm* owner) {
-    Desktop().boxes.push_back({caption, text, clipboard, owner, Desktop().focus});
+    Desktop().boxes.push_back(
+        {caption, text, clipboard, owner, Desktop().focus, Desktop().pressesEnded});
+    Desktop().pressesEnded.clear();
     // The box has the keyboard while it is open.
     Desktop().focus = nullptr;
 }

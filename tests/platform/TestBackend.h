@@ -22,10 +22,14 @@ struct TTestDesktop {
         TForm* owner;
         // The control that had the keyboard when the box opened.
         TControl* focusBefore;
+        // The controls whose press had ended when the box opened.
+        std::vector<TControl*> pressesEnded;
     };
     std::vector<TBox> boxes;
     std::vector<std::string> opened;
     std::vector<TCursor> cursors;
+    // The controls told that their press ends, since the last box.
+    std::vector<TControl*> pressesEnded;
     // The control whose native part has the keyboard.
     TControl* focus = nullptr;
     // The screen's density, in dots per inch.
