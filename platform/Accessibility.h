@@ -3,8 +3,10 @@
 // (TControl::AccessibleRole, AccessibleName), and the peer it makes
 // (TControl::CreateAccessiblePeer) for its text, value, action and focus.
 // The backend's accessibility code asks the peers, and hears the layer's
-// two events through the listener.
+// events through the listener.
 #pragma once
+
+#include "Graphics.h"
 
 #include <memory>
 #include <optional>
@@ -72,6 +74,20 @@ public:
     // Gives the control the keyboard focus; false if it takes none.
     virtual bool GrabFocus() { return false; }
 
+    // Where the character at byte BYTE of Text() is drawn, relative to the
+    // control's left-top corner (empty if not known), and the byte at a
+    // point relative likewise (-1 for none).
+    virtual TRect CharacterBox(int /*byte*/) const { return {}; }
+    virtual int OffsetAt(int /*x*/, int /*y*/) const { return -1; }
+
+    // Editing, by byte offsets, under the control's own rules (an edit's
+    // as for pasted text); nothing where the control is not Editable().
+    virtual bool Editable() const { return false; }
+    virtual void ReplaceText(int /*start*/, int /*end*/, const std::string& /*text*/) {}
+    virtual void CopyText(int /*start*/, int /*end*/) {}
+    virtual void CutText(int /*start*/, int /*end*/) {}
+    virtual void PasteText(int /*position*/) {}
+
 private:
     TControl& control_;
 };
@@ -84,6 +100,10 @@ public:
     virtual void FocusMoved(TWinControl& control) = 0;
     // The edit's text, caret or selection may have changed.
     virtual void EditChanged(TControl& edit) = 0;
+    // The control's value was set (a spin box stepped, or pulled into its
+    // range), not typed: a screen reader says the new value. Typing is
+    // told by the text it inserts and removes alone, as toolkits tell it.
+    virtual void ValueChanged(TControl& control) = 0;
 
 protected:
     ~TAccessibilityListener() = default;
@@ -97,4 +117,7 @@ inline void AccessibleFocusMoved(TWinControl& control) {
 }
 inline void AccessibleEditChanged(TControl& edit) {
     if (AccessibilityListener) AccessibilityListener->EditChanged(edit);
+}
+inline void AccessibleValueChanged(TControl& control) {
+    if (AccessibilityListener) AccessibilityListener->ValueChanged(control);
 }

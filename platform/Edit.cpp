@@ -5,6 +5,7 @@
 #include "StdCtrls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -310,6 +311,50 @@ void TEdit::ClearSelection() {
     if (readOnly_ || SelLength() == 0) return;
     ReplaceSelection("");
     SyncChange();
+}
+
+void TEdit::SelectRange(int start, int end) {
+    const std::string text = Text();
+    const auto onCharacter = [&](int at) {
+        at = std::clamp(at, 0, static_cast<int>(text.size()));
+        while (at > 0 && at < static_cast<int>(text.size()) &&
+               (static_cast<unsigned char>(text[static_cast<std::size_t>(at)]) & 0xC0) == 0x80)
+            --at;
+        return at;
+    };
+    start = onCharacter(start);
+    end = onCharacter(end);
+    if (end < start) std::swap(start, end);
+    NativeEdit().Select(start, end);
+}
+
+void TEdit::ReplaceRange(int start, int end, const std::string& text) {
+    if (readOnly_) return;
+    SelectRange(start, end);
+    if (text.empty())
+        ClearSelection();
+    else
+        Paste(text);
+}
+
+void TEdit::CopyRange(int start, int end) {
+    const TNativeEdit::TSelection kept = NativeEdit().Selection();
+    const int caret = Caret();
+    SelectRange(start, end);
+    CopyToClipboard();
+    NativeEdit().Select(caret == kept.start ? kept.end : kept.start, caret);
+}
+
+void TEdit::CutRange(int start, int end) {
+    if (readOnly_) return;
+    SelectRange(start, end);
+    CutToClipboard();
+}
+
+void TEdit::PasteAt(int position) {
+    if (readOnly_) return;
+    SelectRange(position, position);
+    PasteFromClipboard();
 }
 
 void TEdit::MousePressed() {

@@ -6,6 +6,8 @@
 // control's rules (TEdit::KeyDown, TEdit::Paste, TWEBLabel::MouseUp...).
 #pragma once
 
+#include "Graphics.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -81,6 +83,12 @@ public:
     virtual int PopupMenu(const std::vector<TMenuChoice>& choices) = 0;
     // How wide a text may be, in pixels, to show whole without scrolling.
     virtual int TextAreaWidth() const = 0;
+    // Where the character at byte BYTE is drawn, relative to the control's
+    // left-top corner (empty where the backend does not tell: a screen
+    // reader then has no extents); the byte of the character whose cell
+    // holds the point X, Y (relative likewise), or -1 if none does.
+    virtual TRect CharacterBox(int /*byte*/) const { return {}; }
+    virtual int OffsetAt(int /*x*/, int /*y*/) const { return -1; }
 };
 
 class TNativeForm : public TNativeControl {

@@ -24,7 +24,9 @@ long long TSpinEdit::CheckValue(long long value) const {
 }
 
 void TSpinEdit::SetValue(long long value) {
+    const int was = Value();
     SetText(IntToStr(CheckValue(value)));
+    if (Value() != was) AccessibleValueChanged(*this);
 }
 
 void TSpinEdit::Step(int direction) {

@@ -111,6 +111,21 @@ public:
     void PasteFromClipboard();
     void ClearSelection();
 
+    // Editing by byte offsets, as a screen reader asks for it. The stretch
+    // START ... END (put on whole characters, within the text) is replaced
+    // by TEXT as pasted text replaces a selection: held to MaxLength, not
+    // put through the key filter, one change; empty TEXT deletes it.
+    // Nothing in a read-only edit.
+    void ReplaceRange(int start, int end, const std::string& text);
+    void CopyRange(int start, int end);
+    void CutRange(int start, int end);
+    // The clipboard's text, pasted at POSITION.
+    void PasteAt(int position);
+    // Where the character at BYTE is drawn, and the byte at a point, both
+    // relative to the control's left-top corner (see TNativeEdit).
+    TRect CharacterBox(int byte) const { return NativeEdit().CharacterBox(byte); }
+    int OffsetAt(int x, int y) const { return NativeEdit().OffsetAt(x, y); }
+
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
     TNativeEdit& NativeEdit() const { return static_cast<TNativeEdit&>(*native_); }
@@ -146,6 +161,8 @@ private:
     // The fields whose last edit is the group of this one's, in their order;
     // empty when it has no group or one of them has moved on.
     std::vector<TEdit*> UndoGroup() const;
+    // START and END within the text, on whole characters, in order.
+    void SelectRange(int start, int end);
 
     bool readOnly_ = false;
     std::string seen_;
@@ -169,6 +186,15 @@ public:
     TRange Selection() const override;
     TStates States() const override;
     bool GrabFocus() override;
+    TRect CharacterBox(int byte) const override { return edit_.CharacterBox(byte); }
+    int OffsetAt(int x, int y) const override { return edit_.OffsetAt(x, y); }
+    bool Editable() const override { return !edit_.ReadOnly(); }
+    void ReplaceText(int start, int end, const std::string& text) override {
+        edit_.ReplaceRange(start, end, text);
+    }
+    void CopyText(int start, int end) override { edit_.CopyRange(start, end); }
+    void CutText(int start, int end) override { edit_.CutRange(start, end); }
+    void PasteText(int position) override { edit_.PasteAt(position); }
 
 protected:
     TEdit& edit_;

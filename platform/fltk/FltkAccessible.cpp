@@ -58,9 +58,9 @@ TAtkKind AtkKindOf(TAccessibleRole role) {
     case TAccessibleRole::Link:
         return {ATK_ROLE_LINK, N::WithText | N::WithAction};
     case TAccessibleRole::SpinButton:
-        return {ATK_ROLE_SPIN_BUTTON, N::WithText | N::WithValue};
+        return {ATK_ROLE_SPIN_BUTTON, N::WithText | N::WithEditableText | N::WithValue};
     case TAccessibleRole::Entry:
-        return {ATK_ROLE_ENTRY, N::WithText};
+        return {ATK_ROLE_ENTRY, N::WithText | N::WithEditableText};
     default:
         return {ATK_ROLE_UNKNOWN, N::Plain};
     }
@@ -137,6 +137,42 @@ public:
         end = range.end;
     }
 
+    bool CharacterExtents(int byte, int& x, int& y, int& w, int& h, bool inWindow) const override {
+        const TRect box = peer_->CharacterBox(byte);
+        int cx = 0, cy = 0, cw = 0, ch = 0;
+        if (box.width <= 0 || box.height <= 0 || !Extents(cx, cy, cw, ch, inWindow)) return false;
+        x = cx + box.left;
+        y = cy + box.top;
+        w = box.width;
+        h = box.height;
+        return true;
+    }
+
+    int OffsetAtPoint(int x, int y, bool inWindow) const override {
+        int cx = 0, cy = 0, cw = 0, ch = 0;
+        if (!Extents(cx, cy, cw, ch, inWindow)) return -1;
+        return peer_->OffsetAt(x - cx, y - cy);
+    }
+
+    // Edits wait for FLTK's loop, as actions do: a change may open the
+    // error box.
+    bool ReplaceText(int start, int end, const std::string& text) override {
+        if (!peer_->Editable()) return false;
+        Later([start, end, text](TAccessiblePeer& peer) { peer.ReplaceText(start, end, text); });
+        return true;
+    }
+    void CopyText(int start, int end) override {
+        Later([start, end](TAccessiblePeer& peer) { peer.CopyText(start, end); });
+    }
+    void CutText(int start, int end) override {
+        if (peer_->Editable())
+            Later([start, end](TAccessiblePeer& peer) { peer.CutText(start, end); });
+    }
+    void PasteText(int position) override {
+        if (peer_->Editable())
+            Later([position](TAccessiblePeer& peer) { peer.PasteText(position); });
+    }
+
     double CurrentValue() const override { return ValueOr(&TAccessiblePeer::TValue::current); }
     double MinimumValue() const override { return ValueOr(&TAccessiblePeer::TValue::minimum); }
     double MaximumValue() const override { return ValueOr(&TAccessiblePeer::TValue::maximum); }
@@ -167,6 +203,16 @@ public:
     }
 
 private:
+    // Runs WORK on the peer from FLTK's loop, if the control is still there
+    // then and no error box is open.
+    void Later(std::function<void(TAccessiblePeer&)> work) const {
+        const TControl* control = &peer_->Control();
+        TAccessiblePeer* peer = peer_.get();
+        RunSoon([control, peer, work = std::move(work)] {
+            if (NodeOfControl(control) && !tree->alert) work(*peer);
+        });
+    }
+
     TControlNode(std::unique_ptr<TAccessiblePeer> peer, TAtkKind kind)
         : TAccessibleNode(kind.role, kind.interfaces), peer_(std::move(peer)) {}
 
@@ -460,6 +506,7 @@ public:
     void Stop() override;
     void FocusMoved(TWinControl& control) override;
     void EditChanged(TControl& edit) override;
+    void ValueChanged(TControl& control) override;
     void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
                     Fl_Button& ok) override;
     void AlertClosed() override;
@@ -520,6 +567,10 @@ void TAtkAccessibility::FocusMoved(TWinControl& control) {
 void TAtkAccessibility::EditChanged(TControl& edit) {
     if (TAccessibleNode* node = NodeOfControl(&edit))
         node->ReportTextChanges(node == tree->focused);
+}
+
+void TAtkAccessibility::ValueChanged(TControl& control) {
+    if (TAccessibleNode* node = NodeOfControl(&control)) node->ReportValue(node == tree->focused);
 }
 
 void TAtkAccessibility::AlertShown(Fl_Window& box, const std::string& caption,

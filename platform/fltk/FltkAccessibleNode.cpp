@@ -277,6 +277,29 @@ gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granular
     return CopyChars(s, *start, *end);
 }
 
+void GetCharacterExtents(AtkText* text, gint offset, gint* x, gint* y, gint* w, gint* h,
+                         AtkCoordType coords) {
+    int ex = 0, ey = 0, ew = 0, eh = 0;
+    if (TAccessibleNode* node = NodeOf(text)) {
+        const std::string s = node->Text();
+        const gint count = static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
+        if (offset < 0 || offset > count ||
+            !node->CharacterExtents(ByteOffset(s, offset), ex, ey, ew, eh, coords != ATK_XY_SCREEN))
+            ex = ey = ew = eh = 0;
+    }
+    if (x) *x = ex;
+    if (y) *y = ey;
+    if (w) *w = ew;
+    if (h) *h = eh;
+}
+
+gint GetOffsetAtPoint(AtkText* text, gint x, gint y, AtkCoordType coords) {
+    TAccessibleNode* node = NodeOf(text);
+    if (!node) return -1;
+    const int byte = node->OffsetAtPoint(x, y, coords != ATK_XY_SCREEN);
+    return byte < 0 ? -1 : CharOffset(node->Text(), byte);
+}
+
 void TextInit(gpointer iface, gpointer) {
     auto* text = static_cast<AtkTextIface*>(iface);
     text->get_text = GetText;
@@ -289,6 +312,65 @@ void TextInit(gpointer iface, gpointer) {
     text->get_text_at_offset = GetTextAtOffset;
     text->get_text_before_offset = GetTextBeforeOffset;
     text->get_text_after_offset = GetTextAfterOffset;
+    text->get_character_extents = GetCharacterExtents;
+    text->get_offset_at_point = GetOffsetAtPoint;
+}
+
+// AtkEditableText: character offsets in, the node's byte offsets out.
+
+void ReplaceChars(AtkEditableText* editable, gint start, gint end, const std::string& with) {
+    TAccessibleNode* node = NodeOf(editable);
+    if (!node) return;
+    const std::string s = node->Text();
+    if (end < 0) end = static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
+    node->ReplaceText(ByteOffset(s, start), ByteOffset(s, end), with);
+}
+
+void SetTextContents(AtkEditableText* editable, const gchar* string) {
+    ReplaceChars(editable, 0, -1, string ? string : "");
+}
+
+void InsertText(AtkEditableText* editable, const gchar* string, gint length, gint* position) {
+    if (!string || !position) return;
+    const std::string text =
+        length < 0 ? std::string(string) : std::string(string, static_cast<std::size_t>(length));
+    ReplaceChars(editable, *position, *position, text);
+    // Where the inserted text ends, once the edit has taken it.
+    *position += static_cast<gint>(g_utf8_strlen(text.c_str(), -1));
+}
+
+void DeleteText(AtkEditableText* editable, gint start, gint end) {
+    ReplaceChars(editable, start, end, "");
+}
+
+void WithBytes(AtkEditableText* editable, gint start, gint end,
+               void (TAccessibleNode::*what)(int, int)) {
+    TAccessibleNode* node = NodeOf(editable);
+    if (!node) return;
+    const std::string s = node->Text();
+    if (end < 0) end = static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
+    (node->*what)(ByteOffset(s, start), ByteOffset(s, end));
+}
+
+void CopyText(AtkEditableText* editable, gint start, gint end) {
+    WithBytes(editable, start, end, &TAccessibleNode::CopyText);
+}
+void CutText(AtkEditableText* editable, gint start, gint end) {
+    WithBytes(editable, start, end, &TAccessibleNode::CutText);
+}
+void PasteText(AtkEditableText* editable, gint position) {
+    if (TAccessibleNode* node = NodeOf(editable))
+        node->PasteText(ByteOffset(node->Text(), position));
+}
+
+void EditableTextInit(gpointer iface, gpointer) {
+    auto* editable = static_cast<AtkEditableTextIface*>(iface);
+    editable->set_text_contents = SetTextContents;
+    editable->insert_text = InsertText;
+    editable->delete_text = DeleteText;
+    editable->copy_text = CopyText;
+    editable->cut_text = CutText;
+    editable->paste_text = PasteText;
 }
 
 // AtkValue.
@@ -378,8 +460,8 @@ void ActionInit(gpointer iface, gpointer) {
 
 // One type for each set of interfaces, made when first needed.
 GType TypeFor(unsigned interfaces) {
-    static GType types[16] = {};
-    GType& type = types[interfaces & 15];
+    static GType types[32] = {};
+    GType& type = types[interfaces & 31];
     if (type) return type;
     GTypeInfo info{};
     info.class_size = sizeof(AtkObjectClass);
@@ -392,6 +474,10 @@ GType TypeFor(unsigned interfaces) {
     if (interfaces & TAccessibleNode::WithText) {
         const GInterfaceInfo text{TextInit, nullptr, nullptr};
         g_type_add_interface_static(type, ATK_TYPE_TEXT, &text);
+    }
+    if (interfaces & TAccessibleNode::WithEditableText) {
+        const GInterfaceInfo editable{EditableTextInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_EDITABLE_TEXT, &editable);
     }
     if (interfaces & TAccessibleNode::WithValue) {
         const GInterfaceInfo value{ValueInit, nullptr, nullptr};
@@ -466,14 +552,6 @@ void TAccessibleNode::ReportTextChanges(bool caretToo) {
             g_signal_emit_by_name(atk_, "text-insert", at,
                                   static_cast<gint>(g_utf8_strlen(inserted.c_str(), -1)),
                                   inserted.c_str());
-        if (interfaces_ & WithValue) {
-            AtkPropertyValues values{};
-            values.property_name = "accessible-value";
-            g_value_init(&values.new_value, G_TYPE_DOUBLE);
-            g_value_set_double(&values.new_value, CurrentValue());
-            g_signal_emit_by_name(atk_, "property-change::accessible-value", &values);
-            g_value_unset(&values.new_value);
-        }
     }
     if (!caretToo) return;
     const int caret = Caret();
@@ -489,6 +567,17 @@ void TAccessibleNode::ReportTextChanges(bool caretToo) {
         reportedSelEnd_ = end;
         if (had || start != end) g_signal_emit_by_name(atk_, "text-selection-changed");
     }
+}
+
+void TAccessibleNode::ReportValue(bool caretToo) {
+    if (!(interfaces_ & WithValue)) return;
+    ReportTextChanges(caretToo);
+    AtkPropertyValues values{};
+    values.property_name = "accessible-value";
+    g_value_init(&values.new_value, G_TYPE_DOUBLE);
+    g_value_set_double(&values.new_value, CurrentValue());
+    g_signal_emit_by_name(atk_, "property-change::accessible-value", &values);
+    g_value_unset(&values.new_value);
 }
 
 void RunSoon(std::function<void()> work) {

@@ -17,7 +17,8 @@ public:
         WithText = 1,
         WithValue = 2,
         WithAction = 4,
-        WithWindow = 8
+        WithWindow = 8,
+        WithEditableText = 16
     };
 
     TAccessibleNode(AtkRole role, unsigned interfaces);
@@ -40,6 +41,22 @@ public:
     virtual std::string Text() const { return Name(); }
     virtual int Caret() const { return 0; }
     virtual void Selection(int& start, int& end) const { start = end = 0; }
+    // Where the character at byte BYTE is drawn, on the screen or in its
+    // window; false if that is not known. The byte at such a point, or -1.
+    virtual bool CharacterExtents(int /*byte*/, int& /*x*/, int& /*y*/, int& /*w*/, int& /*h*/,
+                                  bool /*inWindow*/) const {
+        return false;
+    }
+    virtual int OffsetAtPoint(int /*x*/, int /*y*/, bool /*inWindow*/) const { return -1; }
+
+    // Editable text, by byte offsets, done later from FLTK's loop (an edit
+    // may open a modal box); false if the node's text cannot be edited.
+    virtual bool ReplaceText(int /*start*/, int /*end*/, const std::string& /*text*/) {
+        return false;
+    }
+    virtual void CopyText(int /*start*/, int /*end*/) {}
+    virtual void CutText(int /*start*/, int /*end*/) {}
+    virtual void PasteText(int /*position*/) {}
 
     // Value: the current value and its bounds.
     virtual double CurrentValue() const { return 0; }
@@ -58,11 +75,13 @@ public:
     virtual bool GrabFocus() { return false; }
 
     // Tells the screen reader what changed since it was last told: text
-    // inserted or removed, the caret moved, the selection changed, the
-    // value changed. The caret and the selection are told only with
-    // CARET: a field that has no focus yet has no caret for a screen
-    // reader, and its caret told before its focus reads as a move there.
+    // inserted or removed, the caret moved, the selection changed. The caret and the selection are
+    // told only with CARET: a field that has no focus yet has no caret for a screen reader, and its
+    // caret told before its focus reads as a move there.
     void ReportTextChanges(bool caret = true);
+    // Tells the screen reader the value that was set, after the text
+    // changes that came with it (the caret too with CARET).
+    void ReportValue(bool caret);
     // The node is about to go: ATK calls find nothing behind its object.
     void Forget();
 

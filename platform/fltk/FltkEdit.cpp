@@ -6,6 +6,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
 #include <algorithm>
@@ -73,6 +74,31 @@ void TEditWidget::Backspace() {
     }
 }
 
+TRect TEditWidget::CharacterBox(int byte) {
+    byte = std::clamp(byte, 0, size());
+    fl_font(textfont(), textsize());
+    const int line = fl_height();
+    // Fl_Input_ draws the text one pixel in from its box, scrolled, and its
+    // line in the middle of the box's height.
+    const int left = x() + Fl::box_dx(box()) + 1 - xscroll();
+    const int top = y() + Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - line) / 2;
+    const char* text = value();
+    const int length = byte < size() ? fl_utf8len1(text[byte]) : 0;
+    const int before = static_cast<int>(fl_width(text, byte) + 0.5);
+    const int width =
+        length > 0 ? static_cast<int>(fl_width(text, byte + length) + 0.5) - before : 0;
+    return {left + before, top, width, line};
+}
+
+int TEditWidget::OffsetAt(int px, int py) {
+    if (px < x() || px >= x() + w() || py < y() || py >= y() + h()) return -1;
+    for (int byte = 0; byte < size(); byte += std::max(1, fl_utf8len1(value()[byte]))) {
+        const TRect cell = CharacterBox(byte);
+        if (px >= cell.left && px < cell.left + cell.width) return byte;
+    }
+    return -1;
+}
+
 TFltkEditPart::TFltkEditPart(TEdit& edit) : edit_(edit), input_(MakeWidget<TEditWidget>(edit)) {}
 
 std::string TFltkEditPart::Text() const {
@@ -105,6 +131,18 @@ void TFltkEditPart::Select(int start, int end) {
 
 void TFltkEditPart::ReplaceSelection(const std::string& text) {
     input_->replace(input_->position(), input_->mark(), text.data(), static_cast<int>(text.size()));
+}
+
+TRect TFltkEditPart::CharacterBox(int byte) const {
+    if (!input_->visible_r()) return {};
+    TRect box = input_->CharacterBox(byte);
+    box.left -= edit_.FormLeft();
+    box.top -= edit_.FormTop();
+    return box;
+}
+
+int TFltkEditPart::OffsetAt(int x, int y) const {
+    return input_->OffsetAt(x + edit_.FormLeft(), y + edit_.FormTop());
 }
 
 void TFltkEditPart::Backspace() {

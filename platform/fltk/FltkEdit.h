@@ -15,6 +15,11 @@ public:
     int handle(int event) override;
     // A Backspace as FLTK does it, whatever the current key.
     void Backspace();
+    // Where the character at BYTE is drawn in the window, as the input lays
+    // out its one line (the text scrolled as it was last drawn); the byte
+    // of the character drawn at the window's point X, Y, or -1.
+    TRect CharacterBox(int byte);
+    int OffsetAt(int x, int y);
 
 private:
     TEdit& edit_;
@@ -37,6 +42,8 @@ public:
     bool ClipboardHasText() const override;
     int PopupMenu(const std::vector<TMenuChoice>& choices) override;
     int TextAreaWidth() const override;
+    TRect CharacterBox(int byte) const override;
+    int OffsetAt(int x, int y) const override;
     void Focus() override;
 
 protected:

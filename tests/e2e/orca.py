@@ -222,8 +222,19 @@ try:
         expect("Enter to the result tells it once by its label, as read only",
                said, ["return", "Ip address: read only entry selected."])
 
-    # Back in the octets: a lone "-" is no number and opens the error box.
+    # Back in the octets, the first one's text selected: typing replaces
+    # it, told by the characters typed as in the decimal field (and, as
+    # for GTK's spin button, that the selection went); the value that
+    # follows each is not told again ("1", "16", "168").
     step(keys("Return", "Tab"))
+    said = step(lambda: xdotool("type", "--delay", "200", "168"))
+    expect("typing 168 into an octet tells each key once", said,
+           ["1", "Text unselected.", "6", "8"])
+    # A step tells the value it sets, once.
+    said = step(keys("Up"))
+    expect("Up steps the octet and tells its new value once", said, ["169"])
+
+    # A lone "-" is no number and opens the error box.
     said = step(keys("ctrl+a", "minus"), settle=1.0)
     message = "'-' is not a valid integer value."
     report(said.count(message) + sum(message in s and s != message for s in said) == 1,

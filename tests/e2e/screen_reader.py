@@ -228,6 +228,69 @@ expect_eq("the focus goes from octet to octet, then to the result", focused,
 expect_eq("the result's text as its events tell it", follow_result(), "3232235777")
 expect_eq("the result is focused", "focused" in states(special_ip), True)
 
+# Editing through the editable-text interface goes through the field's own
+# rules, as pasting does: MaxLength holds (ten digits), the key filter does
+# not apply, and each edit is a change that converts. A read-only result
+# takes no edit.
+editing = decimal.queryEditableText()
+editing.setTextContents("3232235777123")
+wait_for(lambda: text(ip) == "192.168.1.1", 3)
+expect_eq("set contents: held to MaxLength, and converted",
+          (text(decimal), text(ip)), ("3232235777", "192.168.1.1"))
+editing.deleteText(0, 1)
+wait_for(lambda: text(decimal) == "232235777", 3)
+editing.insertText(0, "-", 1)
+wait_for(lambda: text(decimal) == "-232235777", 3)
+expect_eq("delete and insert: no key filter, converted",
+          (text(decimal), text(ip)), ("-232235777", "Invalid Decimal Ip adress"))
+editing.setTextContents("3232235777")
+wait_for(lambda: text(ip) == "192.168.1.1", 3)
+editing.copyText(0, 4)
+pump(0.3)
+clipboard = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                           text=True).stdout
+expect_eq("copy a stretch to the clipboard", clipboard, "3232")
+editing.deleteText(0, -1)
+wait_for(lambda: text(decimal) == "", 3)
+editing.pasteText(0)
+wait_for(lambda: text(decimal) == "3232", 3)
+expect_eq("paste at a place", (text(decimal), text(ip)), ("3232", "0.0.12.160"))
+editing.cutText(1, 3)
+wait_for(lambda: text(decimal) == "32", 3)
+pump(0.3)
+clipboard = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                           text=True).stdout
+expect_eq("cut a stretch", (text(decimal), clipboard), ("32", "23"))
+ip.queryEditableText().setTextContents("1.2.3.4")
+pump(0.3)
+expect_eq("a read-only result takes no edit", text(ip), "0.0.0.32")
+
+# Where each character is drawn, and the character at a point: the
+# decimal field's digits side by side inside it, in window and screen
+# coordinates alike.
+editing.setTextContents("3232235777")
+wait_for(lambda: text(decimal) == "3232235777", 3)
+pump(0.3)
+reading = decimal.queryText()
+field = decimal.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+boxes = [reading.getCharacterExtents(i, pyatspi.WINDOW_COORDS) for i in range(10)]
+inside = all(field.x <= x and x + w <= field.x + field.width and field.y <= y and
+             y + h <= field.y + field.height and w > 0 and h > 0 for x, y, w, h in boxes)
+expect_eq("each digit is drawn inside the field", inside, True)
+expect_eq("side by side on one line",
+          all(b[0] == a[0] + a[2] and b[1] == a[1] for a, b in zip(boxes, boxes[1:])), True)
+screen = decimal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+moved = [(x + screen.x - field.x, y + screen.y - field.y, w, h) for x, y, w, h in boxes]
+expect_eq("the same on the screen",
+          [reading.getCharacterExtents(i, pyatspi.DESKTOP_COORDS) for i in range(10)], moved)
+x, y, w, h = boxes[4]
+expect_eq("the character at a point: the fifth digit, outside the text none",
+          (reading.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.WINDOW_COORDS),
+           reading.getOffsetAtPoint(moved[4][0] + w // 2, moved[4][1] + h // 2,
+                                    pyatspi.DESKTOP_COORDS),
+           reading.getOffsetAtPoint(field.x + field.width - 3, y + h // 2,
+                                    pyatspi.WINDOW_COORDS)), (4, 4, -1))
+
 # A link, through its one action.
 link = by_name(about, "link", "The Nimbrel project, 2026")
 expect_eq("the project's link is there, once", link is not None, True)

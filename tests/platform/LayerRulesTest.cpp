@@ -210,6 +210,7 @@ TEST_F(Form1PasteTest, ADottedQuadGoesAcrossTheRowAndAnyOtherTextIntoTheFieldAlo
 class TToldTexts : public TAccessibilityListener {
 public:
     void FocusMoved(TWinControl&) override {}
+    void ValueChanged(TControl&) override {}
     void EditChanged(TControl& control) override {
         const std::string text = static_cast<TEdit&>(control).Text();
         if (control.Name.rfind("ip", 0) != 0 || told[control.Name] == text) return;
@@ -539,6 +540,49 @@ TEST_F(EventFormTest, MaxLengthHoldsForTypedAndPastedText) {
     // Code is not held to the limit.
     limited.SetText("12345");
     EXPECT_EQ(limited.Text(), "12345");
+}
+
+TEST_F(EventFormTest, EditingByRangeFollowsThePasteRules) {
+    // What a screen reader's editing does: each stretch replaced as pasted
+    // text replaces a selection, its offsets put on whole characters.
+    TEdit& limited = Edit("limited");
+    limited.ReplaceRange(0, 0,
+                         "\xC3\xA9"
+                         "1234");
+    EXPECT_EQ(limited.Text(), "\xC3\xA9"
+                              "12");
+    // Inside the two bytes of U+00E9: from its start.
+    limited.ReplaceRange(1, 3, "");
+    EXPECT_EQ(limited.Text(), "2");
+    // Past the end: at the end; pasted text ends at its line break.
+    limited.ReplaceRange(5, 9, "ab\ncd");
+    EXPECT_EQ(limited.Text(), "2ab");
+    limited.CutRange(1, 3);
+    EXPECT_EQ(Desktop().clipboard, "ab");
+    limited.PasteAt(0);
+    EXPECT_EQ(limited.Text(), "ab2");
+    // Copying keeps the selection as it was.
+    limited.SelectAll();
+    limited.CopyRange(0, 1);
+    EXPECT_EQ(Desktop().clipboard, "a");
+    EXPECT_EQ(limited.SelLength(), 3);
+    EXPECT_EQ(form->seen,
+              (std::vector<std::string>{"change \xC3\xA9"
+                                        "12",
+                                        "change 2", "change 2ab", "change 2", "change ab2"}));
+    // Neither the form's key handler nor the spin box's own character rule
+    // sees what is inserted; a read-only edit takes nothing.
+    form->refuseChar = 'x';
+    TEdit& spin = Edit("spin");
+    form->seen.clear();
+    spin.ReplaceRange(0, 0, "x-");
+    EXPECT_EQ(spin.Text(), "x-");
+    EXPECT_EQ(form->seen, (std::vector<std::string>{"change x-"}));
+    spin.SetReadOnly(true);
+    spin.ReplaceRange(0, 2, "1");
+    spin.CutRange(0, 2);
+    spin.PasteAt(0);
+    EXPECT_EQ(spin.Text(), "x-");
 }
 
 TEST_F(EventFormTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
