@@ -100,10 +100,13 @@ public:
     virtual void FocusMoved(TWinControl& control) = 0;
     // The edit's text, caret or selection may have changed.
     virtual void EditChanged(TControl& edit) = 0;
-    // The control's value was set (a spin box stepped, or pulled into its
-    // range), not typed: a screen reader says the new value. Typing is
-    // told by the text it inserts and removes alone, as toolkits tell it.
-    virtual void ValueChanged(TControl& control) = 0;
+    // The control's value is being set (a spin box steps, or is pulled
+    // into its range), not typed: its text changes are held from
+    // ValueSetting until ValueSet, which tells the new value first, as
+    // toolkits tell a step. Typing is told by the text it inserts and
+    // removes alone.
+    virtual void ValueSetting(TControl& control) = 0;
+    virtual void ValueSet(TControl& control) = 0;
 
 protected:
     ~TAccessibilityListener() = default;
@@ -118,6 +121,18 @@ inline void AccessibleFocusMoved(TWinControl& control) {
 inline void AccessibleEditChanged(TControl& edit) {
     if (AccessibilityListener) AccessibilityListener->EditChanged(edit);
 }
-inline void AccessibleValueChanged(TControl& control) {
-    if (AccessibilityListener) AccessibilityListener->ValueChanged(control);
-}
+// Tells ValueSetting, and ValueSet when it goes.
+class TAccessibleValueSetting {
+public:
+    explicit TAccessibleValueSetting(TControl& control) : control_(control) {
+        if (AccessibilityListener) AccessibilityListener->ValueSetting(control_);
+    }
+    ~TAccessibleValueSetting() {
+        if (AccessibilityListener) AccessibilityListener->ValueSet(control_);
+    }
+    TAccessibleValueSetting(const TAccessibleValueSetting&) = delete;
+    TAccessibleValueSetting& operator=(const TAccessibleValueSetting&) = delete;
+
+private:
+    TControl& control_;
+};

@@ -24,9 +24,8 @@ long long TSpinEdit::CheckValue(long long value) const {
 }
 
 void TSpinEdit::SetValue(long long value) {
-    const int was = Value();
+    const TAccessibleValueSetting setting(*this);
     SetText(IntToStr(CheckValue(value)));
-    if (Value() != was) AccessibleValueChanged(*this);
 }
 
 void TSpinEdit::Step(int direction) {

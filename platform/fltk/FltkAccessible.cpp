@@ -75,6 +75,9 @@ struct TTree {
     std::map<const TControl*, std::unique_ptr<TAccessibleNode>> controls;
     std::unique_ptr<TAlertNode> alert;
     TAccessibleNode* focused = nullptr;
+    // The node whose value is being set: its text is told with its value.
+    TAccessibleNode* settingValue = nullptr;
+    double valueBefore = 0;
     // The form's window has the input focus; the frame is active while it
     // has and no error box is open (as the bus was last told).
     bool windowFocused = false;
@@ -506,7 +509,8 @@ public:
     void Stop() override;
     void FocusMoved(TWinControl& control) override;
     void EditChanged(TControl& edit) override;
-    void ValueChanged(TControl& control) override;
+    void ValueSetting(TControl& control) override;
+    void ValueSet(TControl& control) override;
     void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
                     Fl_Button& ok) override;
     void AlertClosed() override;
@@ -565,12 +569,22 @@ void TAtkAccessibility::FocusMoved(TWinControl& control) {
 }
 
 void TAtkAccessibility::EditChanged(TControl& edit) {
-    if (TAccessibleNode* node = NodeOfControl(&edit))
+    if (TAccessibleNode* node = NodeOfControl(&edit); node && node != tree->settingValue)
         node->ReportTextChanges(node == tree->focused);
 }
 
-void TAtkAccessibility::ValueChanged(TControl& control) {
-    if (TAccessibleNode* node = NodeOfControl(&control)) node->ReportValue(node == tree->focused);
+void TAtkAccessibility::ValueSetting(TControl& control) {
+    if (TAccessibleNode* node = NodeOfControl(&control)) {
+        tree->settingValue = node;
+        tree->valueBefore = node->CurrentValue();
+    }
+}
+
+void TAtkAccessibility::ValueSet(TControl& control) {
+    TAccessibleNode* node = NodeOfControl(&control);
+    if (!node || node != tree->settingValue) return;
+    tree->settingValue = nullptr;
+    node->ReportValue(tree->valueBefore, node == tree->focused);
 }
 
 void TAtkAccessibility::AlertShown(Fl_Window& box, const std::string& caption,

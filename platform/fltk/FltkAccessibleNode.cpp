@@ -300,6 +300,19 @@ gint GetOffsetAtPoint(AtkText* text, gint x, gint y, AtkCoordType coords) {
     return byte < 0 ? -1 : CharOffset(node->Text(), byte);
 }
 
+// The whole text is one run of the same look, with no attributes of its
+// own. A screen reader reads a text run by run: a run of no characters
+// (what ATK answers for a text that does not tell) reads as no text.
+AtkAttributeSet* GetRunAttributes(AtkText* text, gint, gint* start, gint* end) {
+    *start = 0;
+    *end = GetCharacterCount(text);
+    return nullptr;
+}
+
+AtkAttributeSet* GetDefaultAttributes(AtkText*) {
+    return nullptr;
+}
+
 void TextInit(gpointer iface, gpointer) {
     auto* text = static_cast<AtkTextIface*>(iface);
     text->get_text = GetText;
@@ -314,6 +327,8 @@ void TextInit(gpointer iface, gpointer) {
     text->get_text_after_offset = GetTextAfterOffset;
     text->get_character_extents = GetCharacterExtents;
     text->get_offset_at_point = GetOffsetAtPoint;
+    text->get_run_attributes = GetRunAttributes;
+    text->get_default_attributes = GetDefaultAttributes;
 }
 
 // AtkEditableText: character offsets in, the node's byte offsets out.
@@ -569,15 +584,21 @@ void TAccessibleNode::ReportTextChanges(bool caretToo) {
     }
 }
 
-void TAccessibleNode::ReportValue(bool caretToo) {
-    if (!(interfaces_ & WithValue)) return;
-    ReportTextChanges(caretToo);
+void TAccessibleNode::ReportValue(double was, bool caretToo) {
+    const double value = CurrentValue();
+    if (!(interfaces_ & WithValue) || value == was) {
+        ReportTextChanges(caretToo);
+        return;
+    }
+    // The value first, as toolkits tell a step: a screen reader says it and
+    // takes the caret where the new text puts it as no move of its own.
     AtkPropertyValues values{};
     values.property_name = "accessible-value";
     g_value_init(&values.new_value, G_TYPE_DOUBLE);
-    g_value_set_double(&values.new_value, CurrentValue());
+    g_value_set_double(&values.new_value, value);
     g_signal_emit_by_name(atk_, "property-change::accessible-value", &values);
     g_value_unset(&values.new_value);
+    ReportTextChanges(caretToo);
 }
 
 void RunSoon(std::function<void()> work) {

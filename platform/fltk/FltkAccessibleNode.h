@@ -79,9 +79,9 @@ public:
     // told only with CARET: a field that has no focus yet has no caret for a screen reader, and its
     // caret told before its focus reads as a move there.
     void ReportTextChanges(bool caret = true);
-    // Tells the screen reader the value that was set, after the text
-    // changes that came with it (the caret too with CARET).
-    void ReportValue(bool caret);
+    // Tells the screen reader the value that was set, if it is not WAS,
+    // then the text changes that came with it (the caret too with CARET).
+    void ReportValue(double was, bool caret);
     // The node is about to go: ATK calls find nothing behind its object.
     void Forget();
 

@@ -15,7 +15,11 @@ does not give Orca:
   - a Tab between two of its spin buttons, or to an entry, and Enter to a
     result are told as the text alone ("0", "selected"): GTK tells the
     focus twice, and Orca takes the caret event that follows instead;
-  - when its error box closes, GTK hands the focus back without a word.
+  - when its error box closes, GTK hands the focus back without a word;
+  - its link buttons are push buttons in flat review.
+Typing over an octet's selected text, GTK's spin button says "Text
+unselected." after the first character as Nimbrel does; a step (Up) is
+told once by the value, for both.
 With the octets related to their label as well (orca_peer.py labelled-by)
 the peer fails the first step: Orca says "Ip address: Ip address: 1 of 4".
 Against Nimbrel each of these faults, planted once, fails the test: no
@@ -24,7 +28,12 @@ gets the input focus: the first step hears nothing, 10 checks fail; the
 octets also related to their label: "Ip address: Ip address: 1 of 4", 5
 fail; no ATK key event listener: no key echo, and no flat review, whose
 keys Orca takes through that listener, 11 fail. (window:activate alone
-missing is not heard: Orca takes the ACTIVE state change as well.)"""
+missing is not heard: Orca takes the ACTIVE state change as well.)
+The value of an octet told after each typed character as well: "1", "1",
+"6", "16", "8", "168", 1 fails; the value of a step told after its text
+and caret, not before: "169" twice, 1 fails; no text attribute runs (a run
+of no characters): each field's text is left out when its focus is told
+("entry selected."), 2 fail; the links with the label role: 1 fails."""
 import os
 import re
 import signal
@@ -206,7 +215,7 @@ try:
         expect_in("Tab to the decimal field is echoed", said, ["tab"])
     else:
         expect("Tab to the decimal field tells its panel and its label",
-               said, ["tab", " Decimal To Ip  panel.", "Decimal Ip address: entry selected."])
+               said, ["tab", " Decimal To Ip  panel.", "Decimal Ip address: entry 0 selected."])
 
     # Key echo: the keys, and the text they remove, as for any GTK window.
     said = step(keys("ctrl+a", "BackSpace"))
@@ -220,7 +229,7 @@ try:
     said = step(keys("Return"))
     if not PEER:  # GTK_CANNOT: Orca takes its caret event here too
         expect("Enter to the result tells it once by its label, as read only",
-               said, ["return", "Ip address: read only entry selected."])
+               said, ["return", "Ip address: read only entry 0.0.0.168 selected."])
 
     # Back in the octets, the first one's text selected: typing replaces
     # it, told by the characters typed as in the decimal field (and, as
@@ -251,8 +260,23 @@ try:
     said = step(keys("KP_Subtract"))
     expect_in("flat review starts", said, ["Entering flat review."])
     lines = [step(keys("KP_Insert+KP_Page_Up"))]
-    for _ in range(2):
-        lines.append(step(keys("KP_Home")))
+    # On each line, Orca's review of the object under it (its modifier with
+    # the keypad's 5) names it with its role: the link at the end of the
+    # last line, a word back its label; on the line above, two words on,
+    # the other link. A link tells its address as its description.
+    objects = [step(keys("KP_Insert+KP_Begin"))]
+    step(keys("KP_Left"))
+    objects.append(step(keys("KP_Insert+KP_Begin")))
+    lines.append(step(keys("KP_Home")))
+    step(keys("KP_Right", "KP_Right"))
+    objects.append(step(keys("KP_Insert+KP_Begin")))
+    lines.append(step(keys("KP_Home")))
+    if PEER:  # GTK_CANNOT: its link buttons are push buttons
+        expect("flat review names the label by its role", objects[1], ["E-Mail: label."])
+    else:
+        expect("flat review names each link as a link, and the label as a label", objects,
+               [["nimbrel@example.org link.", "mailto:nimbrel@example.org."], ["E-Mail: label."],
+                ["The Nimbrel project, 2026 link.", "https://nimbrel.example.org/"]])
     expect("flat review reads the About panel's last lines, label and link",
            lines[:2], [["E-Mail: nimbrel@example.org"], ["Created By: The Nimbrel project, 2026"]])
     # The notice wraps where its toolkit wraps it: its last line.

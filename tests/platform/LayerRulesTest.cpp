@@ -210,7 +210,8 @@ TEST_F(Form1PasteTest, ADottedQuadGoesAcrossTheRowAndAnyOtherTextIntoTheFieldAlo
 class TToldTexts : public TAccessibilityListener {
 public:
     void FocusMoved(TWinControl&) override {}
-    void ValueChanged(TControl&) override {}
+    void ValueSetting(TControl&) override {}
+    void ValueSet(TControl&) override {}
     void EditChanged(TControl& control) override {
         const std::string text = static_cast<TEdit&>(control).Text();
         if (control.Name.rfind("ip", 0) != 0 || told[control.Name] == text) return;
