@@ -1,11 +1,15 @@
-// When and from where the accessibility module is loaded: only when the
-// desktop offers an accessibility bus, only after the window's first frame,
+// When and from where the accessibility module is loaded: only while the
+// desktop has assistive technology on (its accessibility bus says so, or
+// names itself in the environment), only after the window's first frame,
 // and only from where the running program is (beside it in the build tree,
-// or in its library folder once installed). Without a bus nothing of ATK,
-// GLib or D-Bus is loaded; without the module the program says so in one
-// line and runs as without a bus.
+// or in its library folder once installed). Otherwise nothing of ATK, GLib
+// or D-Bus is loaded: the program asks the session bus itself, and follows
+// the setting, joining the accessibility bus when it goes on and leaving
+// it when it goes off. Without the module the program says so in one line
+// and runs as without a bus.
 #include "FltkAccessibilityModule.h"
 #include "FltkAccessible.h"
+#include "FltkBusStatus.h"
 #include "FltkNative.h"
 #include "Forms.h"
 
@@ -33,18 +37,12 @@ TForm* awaitingFrame = nullptr;
 // while the box is open.
 const TAccessibleAlert* openAlert = nullptr;
 
-// Whether a desktop offers an accessibility bus, without asking it: an
-// address in the environment, a session bus, or the bus's address on the
-// root window.
-bool AccessibilityBusOffered() {
-    const char* off = std::getenv("NO_AT_BRIDGE");
-    if (off && std::strcmp(off, "1") == 0) return false;
-    if (std::getenv("AT_SPI_BUS_ADDRESS") || std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        struct stat info {};
-        if (stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
-            return true;
-    }
+// The main form, once its first frame is drawn.
+TForm* shownForm = nullptr;
+
+// Without a session bus to ask: whether the accessibility bus's address
+// is on the root window.
+bool AccessibilityBusOnRootWindow() {
     const Atom atom = XInternAtom(fl_display, "AT_SPI_BUS", True);
     if (atom == None) return false;
     Atom type = None;
@@ -103,7 +101,7 @@ TAccessibilityModule* LoadModule() {
 }
 
 void StartAccessibility(TForm& mainForm) {
-    if (onBus || !AccessibilityBusOffered()) return;
+    if (onBus) return;
     static TAccessibilityModule* const module = LoadModule();
     if (!module || !module->Start(mainForm)) return;
     onBus = module;
@@ -111,14 +109,36 @@ void StartAccessibility(TForm& mainForm) {
     if (openAlert) openAlert->Announce();
 }
 
+void LeaveBus() {
+    if (!onBus) return;
+    AccessibilityListener = nullptr;
+    std::exchange(onBus, nullptr)->Stop();
+}
+
+// The desktop's assistive technology went on or off.
+void StatusChanged(bool enabled) {
+    if (!shownForm) return;
+    if (enabled) {
+        // The server has drawn the frame before the start takes its time.
+        XSync(fl_display, False);
+        StartAccessibility(*shownForm);
+    } else {
+        LeaveBus();
+    }
+}
+
 // Once FLTK's loop is idle after the first frame. FLTK 1.3 heeds an idle
 // callback that is added while it draws, and goes on to it before it waits;
 // a timeout added then would wait for the next event.
 void StartWhenIdle(void* form) {
     Fl::remove_idle(StartWhenIdle, form);
-    // The server has drawn the frame before the start takes its time.
-    XSync(fl_display, False);
-    StartAccessibility(*static_cast<TForm*>(form));
+    shownForm = static_cast<TForm*>(form);
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off && std::strcmp(off, "1") == 0) return;
+    // A bus named in the environment is there to be joined.
+    if (std::getenv("AT_SPI_BUS_ADDRESS")) return StatusChanged(true);
+    if (WatchAccessibilityStatus(StatusChanged)) return;
+    if (AccessibilityBusOnRootWindow()) StatusChanged(true);
 }
 
 } // namespace
@@ -138,9 +158,9 @@ void FormWindowDrawn(const TForm& form) {
 
 void StopAccessibility() {
     if (awaitingFrame) Fl::remove_idle(StartWhenIdle, std::exchange(awaitingFrame, nullptr));
-    if (!onBus) return;
-    AccessibilityListener = nullptr;
-    std::exchange(onBus, nullptr)->Stop();
+    StopWatchingAccessibilityStatus();
+    LeaveBus();
+    shownForm = nullptr;
 }
 
 TAccessibleAlert::TAccessibleAlert(Fl_Window& box, const std::string& caption,

@@ -16,6 +16,10 @@ unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR
 start_xvfb
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
+# Private settings: the screen reader's session turns the desktop's
+# assistive technology on and off, which its settings keep.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 failures=0
 
 # The module comes after the window's first frame: what it says, and
@@ -39,7 +43,9 @@ module_loaded() { # PID: the module is in PID's process or in one under it
 # starts_saying WHAT SAYS [LAUNCHER...]: the window appears, and closing it
 # ends the program with status 0; its stderr is one line that matches the
 # pattern SAYS, or nothing if SAYS is empty. The program is $program; with
-# $loads set, it must have loaded its module before the window is closed.
+# $loads set to yes, it must have loaded its module before the window is
+# closed; set to no, it must not have loaded it a second after the window
+# appeared (the bus answers it within milliseconds).
 program=$NIMBREL
 loads=
 starts_saying() {
@@ -50,11 +56,15 @@ starts_saying() {
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Nimbrel$' | head -1 || true)
     for _ in $(seq 1 50); do
         if [ -n "$says" ]; then ours >/dev/null && break; fi
-        if [ -n "$loads" ]; then module_loaded "$pid" && break; fi
-        [ -z "$says$loads" ] && break
+        if [ "$loads" = yes ]; then module_loaded "$pid" && break; fi
+        [ -z "$says" ] && [ "$loads" != yes ] && break
         sleep 0.1
     done
-    if [ -n "$loads" ]; then module_loaded "$pid" && module=loaded || module="not loaded"; fi
+    if [ "$loads" = yes ]; then module_loaded "$pid" && module=loaded || module="not loaded"; fi
+    if [ "$loads" = no ]; then
+        sleep 1
+        module_loaded "$pid" && module="loaded, which it must not be" || module=none
+    fi
     [ -n "$window" ] && "$CLOSE_WINDOW" "$window"
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
@@ -66,7 +76,7 @@ starts_saying() {
     else
         [ "$(wc -l <"$work/ours")" -eq 1 ] && grep -q -- "$says" "$work/ours" || told=
     fi
-    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ -n "$told" ] && [ "$module" != "not loaded" ]; then
+    if [ -n "$window" ] && [ "$status" -eq 0 ] && [ -n "$told" ] && [ "$module" != "not loaded" ] && [ "${module#*, }" = "$module" ]; then
         echo "ok: $what"
     else
         echo "FAIL: $what (window '${window}', status $status${module:+, module $module}, stderr:)"
@@ -92,9 +102,15 @@ cat >"$work/session.conf" <<'CONF'
   </policy>
 </busconfig>
 CONF
-loads=1
-starts_quietly "with a session bus that has no accessibility bus, too (the module loaded)" \
+# There it asks the session bus whether assistive technology is on: a bus
+# that has no accessibility bus says no, and the module is not loaded.
+loads=no
+starts_quietly "with a session bus that has no accessibility bus, too (no module loaded)" \
     timeout 30 dbus-run-session --config-file="$work/session.conf" --
+# A desktop that names its accessibility bus in the environment has it on.
+at_bus=(env AT_SPI_BUS_ADDRESS="unix:path=$work/no-such-bus")
+loads=yes
+starts_quietly "with an accessibility bus named in the environment, the module loaded" "${at_bus[@]}"
 loads=
 
 # Everything of the accessibility bus is in the module, loaded only when a
@@ -111,15 +127,15 @@ cp "$NIMBREL" "$work/alone/"
 program=$work/alone/$(basename "$NIMBREL")
 starts_saying "without its module, one line says so" \
     '^nimbrel: screen readers cannot read the window: nimbrel-accessibility.so is not installed$' \
-    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+    "${at_bus[@]}"
 : >"$work/alone/nimbrel-accessibility.so"
 starts_saying "with a module that does not load, one line says why" \
     '^nimbrel: screen readers cannot read the window: .*nimbrel-accessibility.so: ' \
-    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+    "${at_bus[@]}"
 cp "$OTHER_BUILD_MODULE" "$work/alone/nimbrel-accessibility.so"
 starts_saying "with a module of another build, one line says so" \
     '^nimbrel: screen readers cannot read the window: .*/nimbrel-accessibility.so is from another build of the program$' \
-    timeout 30 dbus-run-session --config-file="$work/session.conf" --
+    "${at_bus[@]}"
 program=$NIMBREL
 
 # The screen reader's session: its accessibility bus starts on first use.

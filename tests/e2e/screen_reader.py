@@ -77,6 +77,18 @@ with open(os.path.join(opener, "xdg-open"), "w") as script:
 os.chmod(os.path.join(opener, "xdg-open"), 0o755)
 environment = dict(os.environ, PATH=opener + ":" + os.environ["PATH"])
 errors = tempfile.TemporaryFile()
+
+
+def assistive_technology(on):
+    """Turns the desktop's assistive technology on or off, as its settings
+    do: org.a11y.Status IsEnabled on the accessibility bus's launcher."""
+    subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                    "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+                    "org.a11y.Status", "IsEnabled", "<%s>" % ("true" if on else "false")],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+assistive_technology(False)
 program = subprocess.Popen([NIMBREL], env=environment, stderr=errors)
 
 
@@ -115,6 +127,25 @@ def find_app():
     return None
 
 
+def module_loaded():
+    with open("/proc/%d/maps" % program.pid) as maps:
+        return "nimbrel-accessibility.so" in maps.read()
+
+
+# With assistive technology off, the program stays off the bus and loads
+# nothing of it; turned on while it runs, it joins; off, it leaves.
+subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                "^ Nimbrel$"], capture_output=True)
+pump(1.0)
+expect_eq("with assistive technology off: not on the bus, no module loaded",
+          (find_app() is None, module_loaded()), (True, False))
+for on in (True, False, True):
+    assistive_technology(on)
+    since = time.monotonic()
+    wait_for(lambda: (find_app() is not None) == on, 5)
+    expect_eq("turned %s, the program %s the bus" % (("on", "joins") if on else ("off", "leaves")),
+              find_app() is not None, on)
+    print("  (in %.2f s)" % (time.monotonic() - since))
 app = wait_for(find_app)
 if app is None:
     give_up("Nimbrel is not on the accessibility bus")
