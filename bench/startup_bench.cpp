@@ -160,10 +160,13 @@ std::vector<Program> ProgramsOf(int argc, char** argv, int first) {
     std::vector<Program> programs;
     Program next;
     for (int i = first; i < argc; ++i) {
-        const char* slash = std::strrchr(argv[i], '/');
-        if (std::strchr(argv[i], '=') && !slash) {
+        // A setting's name has no slash (its value may: an address).
+        const char* equals = std::strchr(argv[i], '=');
+        const char* slash = std::strchr(argv[i], '/');
+        if (equals && (!slash || slash > equals)) {
             next.settings.push_back(argv[i]);
-            next.label += std::string(argv[i]) + " ";
+            const std::string name(argv[i], static_cast<std::size_t>(equals - argv[i]));
+            next.label += (slash ? name + "=... " : std::string(argv[i]) + " ");
             continue;
         }
         next.path = argv[i];
