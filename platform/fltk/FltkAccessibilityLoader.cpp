@@ -76,6 +76,23 @@ TAccessibilityModule* Unavailable(const char* why) {
     return nullptr;
 }
 
+// The calls the module makes, over the layer.
+std::vector<TControl*> ChildrenOf(const TControl& control) {
+    const TWinControl* container = control.AsWinControl();
+    return container ? container->Controls() : std::vector<TControl*>{};
+}
+
+const TAccessibilityHost host{
+    [] { return Application->Title; },
+    [](const TControl& c) { return c.AccessibleRole(); },
+    [](const TControl& c) { return c.AccessibleName(); },
+    [](TControl& c) { return c.CreateAccessiblePeer(); },
+    ChildrenOf,
+    [](const TForm& form) -> TControl* { return form.ActiveControl(); },
+    DescribingLabel,
+    FltkWidget,
+};
+
 TAccessibilityModule* LoadModule() {
     const std::string folder = ProgramFolder();
     if (folder.empty()) return Unavailable("the program's folder is unknown");
@@ -88,14 +105,17 @@ TAccessibilityModule* LoadModule() {
         // loaded: GLib's types cannot be unloaded.
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) return Unavailable(dlerror());
-        using Entry = TAccessibilityModule* (*)();
+        using Entry = TAccessibilityModule* (*)(unsigned, const TAccessibilityHost*);
         const auto entry = reinterpret_cast<Entry>(dlsym(handle, NIMBREL_ACCESSIBILITY_ENTRY_NAME));
-        if (!entry) {
-            // Its classes need not be this program's: it is not used.
+        // One of another version of the interface refuses the program, and
+        // one without the entry is none of ours.
+        TAccessibilityModule* module =
+            entry ? entry(kAccessibilityInterfaceVersion, &host) : nullptr;
+        if (!module) {
             dlclose(handle);
             return Unavailable((path + " is from another build of the program").c_str());
         }
-        return entry();
+        return module;
     }
     return Unavailable(NIMBREL_ACCESSIBILITY_MODULE " is not installed");
 }

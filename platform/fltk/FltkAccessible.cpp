@@ -8,7 +8,6 @@
 #include "FltkAccessibilityModule.h"
 #include "FltkAccessibleNode.h"
 #include "FltkGlibLoop.h"
-#include "FltkNative.h"
 #include "Forms.h"
 
 #include <FL/Enumerations.H>
@@ -22,6 +21,9 @@
 #include <memory>
 
 namespace {
+
+// The program's calls, as its entry was given them.
+const TAccessibilityHost* host = nullptr;
 
 // FLTK's queries of a widget's window are not const.
 bool WidgetExtents(const Fl_Widget* shown, int& x, int& y, int& w, int& h, bool inWindow) {
@@ -103,21 +105,21 @@ void MoveFocus(TAccessibleNode* to) {
 class TControlNode : public TAccessibleNode {
 public:
     explicit TControlNode(TControl& control)
-        : TControlNode(control.CreateAccessiblePeer(), AtkKindOf(control.AccessibleRole())) {}
+        : TControlNode(host->createPeer(control), AtkKindOf(host->role(control))) {}
 
-    std::string Name() const override { return peer_->Name(); }
+    std::string Name() const override { return host->name(peer_->Control()); }
     std::string Description() const override { return peer_->Description(); }
 
     std::vector<TAccessibleNode*> Children() const override {
         std::vector<TAccessibleNode*> children;
-        if (const TWinControl* parent = peer_->Control().AsWinControl())
-            for (const TControl* c : parent->Controls())
-                if (TAccessibleNode* node = NodeOfControl(c)) children.push_back(node);
+        for (const TControl* c : host->children(peer_->Control()))
+            if (TAccessibleNode* node = NodeOfControl(c)) children.push_back(node);
         return children;
     }
 
     void AddStates(AtkStateSet* states) const override {
-        if (peer_->Role() == TAccessibleRole::Frame && tree->frameActive && Visible())
+        if (host->role(peer_->Control()) == TAccessibleRole::Frame && tree->frameActive &&
+            Visible())
             atk_state_set_add_state(states, ATK_STATE_ACTIVE);
         const TAccessiblePeer::TStates own = peer_->States();
         const std::pair<bool, AtkStateType> flags[] = {
@@ -192,7 +194,7 @@ public:
     }
 
     bool Extents(int& x, int& y, int& w, int& h, bool inWindow) const override {
-        return WidgetExtents(FltkWidget(peer_->Control()), x, y, w, h, inWindow);
+        return WidgetExtents(host->widget(peer_->Control()), x, y, w, h, inWindow);
     }
 
     bool GrabFocus() override {
@@ -225,7 +227,7 @@ private:
     }
 
     bool Visible() const {
-        const Fl_Widget* widget = FltkWidget(peer_->Control());
+        const Fl_Widget* widget = host->widget(peer_->Control());
         return widget && widget->visible_r();
     }
 
@@ -236,7 +238,7 @@ private:
 class TRootNode : public TAccessibleNode {
 public:
     TRootNode() : TAccessibleNode(ATK_ROLE_APPLICATION, Plain) {}
-    std::string Name() const override { return Application->Title; }
+    std::string Name() const override { return host->applicationTitle(); }
     std::vector<TAccessibleNode*> Children() const override;
     bool Extents(int&, int&, int&, int&, bool) const override { return false; }
 };
@@ -318,9 +320,8 @@ void AddNodes(TControl& control, TAccessibleNode* parent) {
     TAccessibleNode* raw = node.get();
     tree->controls[&control] = std::move(node);
     raw->SetParent(parent);
-    if (TWinControl* container = control.AsWinControl())
-        for (TControl* child : container->Controls())
-            AddNodes(*child, raw);
+    for (TControl* child : host->children(control))
+        AddNodes(*child, raw);
 }
 
 // A field named by its label alone points to it. One whose name adds its
@@ -328,8 +329,8 @@ void AddNodes(TControl& control, TAccessibleNode* parent) {
 // label it points to and then the name, which would say the label twice.
 void AddLabelRelations() {
     for (const auto& [control, node] : tree->controls)
-        if (const TControl* label = DescribingLabel(*control);
-            label && control->AccessibleName() == label->AccessibleName()) {
+        if (const TControl* label = host->describingLabel(*control);
+            label && host->name(*control) == host->name(*label)) {
             AtkObject* field = node->Atk();
             AtkObject* text = NodeOfControl(label)->Atk();
             atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, text);
@@ -435,7 +436,7 @@ bool TellKey(XKeyEvent& key) {
 }
 
 Window FormWindow() {
-    const Fl_Widget* widget = tree ? FltkWidget(*tree->form) : nullptr;
+    const Fl_Widget* widget = tree ? host->widget(*tree->form) : nullptr;
     Fl_Window* window = widget ? const_cast<Fl_Widget*>(widget)->as_window() : nullptr;
     return window && window->shown() ? fl_xid(window) : 0;
 }
@@ -523,7 +524,7 @@ bool TAtkAccessibility::Start(TForm& mainForm) {
     tree->root = std::make_unique<TRootNode>();
     AddNodes(mainForm, tree->root.get());
     AddLabelRelations();
-    if (TWinControl* active = mainForm.ActiveControl()) tree->focused = NodeOfControl(active);
+    if (TControl* active = host->focusedControl(mainForm)) tree->focused = NodeOfControl(active);
     InstallUtility();
     const GLogFunc previous = g_log_set_default_handler(Quiet, nullptr);
     const int failed = atk_bridge_adaptor_init(nullptr, nullptr);
@@ -611,13 +612,15 @@ void TAtkAccessibility::AlertClosed() {
     // The frame is active again once its window has the focus back.
     UpdateFrameActive();
     // The focus goes back where it was.
-    if (TWinControl* active = tree->form->ActiveControl()) MoveFocus(NodeOfControl(active));
+    if (TControl* active = host->focusedControl(*tree->form)) MoveFocus(NodeOfControl(active));
 }
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) TAccessibilityModule*
-NIMBREL_ACCESSIBILITY_ENTRY() {
+NimbrelAccessibilityEntry(unsigned version, const TAccessibilityHost* program) {
+    if (version != kAccessibilityInterfaceVersion || !program) return nullptr;
+    host = program;
     static TAtkAccessibility module;
     return &module;
 }
