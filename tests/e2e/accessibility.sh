@@ -122,6 +122,15 @@ if ldd "$NIMBREL" | grep -E 'lib(atk|atk-bridge|glib|gobject|gio|dbus)-'; then
 else
     echo "ok: the program links none of the accessibility libraries"
 fi
+# The module takes nothing from the program but its table: every symbol it
+# needs is in the libraries it links (the program exports nothing for it).
+module=$(dirname "$NIMBREL")/nimbrel-accessibility.so
+if ldd -r "$module" 2>&1 | grep 'undefined symbol'; then
+    echo "FAIL: the module needs symbols that its libraries do not have"
+    failures=$((failures + 1))
+else
+    echo "ok: the module needs nothing of the program's own symbols"
+fi
 mkdir "$work/alone"
 cp "$NIMBREL" "$work/alone/"
 program=$work/alone/$(basename "$NIMBREL")
