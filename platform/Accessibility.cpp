@@ -57,8 +57,6 @@ std::string FieldName(const TControl& field) {
     return caption + " " + std::to_string(place) + " of " + std::to_string(row.size());
 }
 
-TAccessiblePeer::~TAccessiblePeer() = default;
-
 TAccessibleRole TAccessiblePeer::Role() const {
     return control_.AccessibleRole();
 }

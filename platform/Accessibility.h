@@ -38,10 +38,7 @@ std::string FieldName(const TControl& field);
 class TAccessiblePeer {
 public:
     explicit TAccessiblePeer(TControl& control) : control_(control) {}
-    // Out of line: the class's table of virtual functions is the program's
-    // alone (the accessibility module, which only asks peers, needs none of
-    // the program's functions behind it).
-    virtual ~TAccessiblePeer();
+    virtual ~TAccessiblePeer() = default;
     TAccessiblePeer(const TAccessiblePeer&) = delete;
     TAccessiblePeer& operator=(const TAccessiblePeer&) = delete;
 
