@@ -87,6 +87,9 @@ public:
 
     // A length given at 96 pixels per inch, at the density of the form.
     int Scaled(int length);
+    // The width of the control's lines (a frame, an underline, a focus
+    // mark): one pixel at 96 per inch, scaled, never less than one.
+    int LineWidth() { return Scaled(1) > 1 ? Scaled(1) : 1; }
     // Multiplies every length of the control and of the controls inside it
     // by M / D: once as the form is created (from the 96 pixels per inch of
     // its description to the screen's density), and when it moves to a

@@ -26,6 +26,13 @@ public:
     // The native part measured the caption: a label that fits its text takes
     // that size. True if it did.
     bool TextMeasured(int width, int height);
+    // The lines a WordWrap label shows. They break where they break at the
+    // 96 pixels per inch the window is laid out at (its font and width
+    // taken back to that density), so that every density shows the same
+    // words on each line; where a line so broken is wider than the label at
+    // its own density, the text is broken anew at that density. Lines break
+    // at spaces; a word wider than the label stands alone on its line.
+    std::vector<std::string> WrappedLines();
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;

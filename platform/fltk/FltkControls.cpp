@@ -8,6 +8,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 void AddToParent(Fl_Widget* widget, TNativeControl& parent) {
     if (Fl_Group* group = dynamic_cast<TFltkNative&>(parent).Group()) group->add(widget);
 }
@@ -22,6 +24,15 @@ namespace {
 // Draws text literally: an "@" is a character, not the start of a symbol.
 void DrawText(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
     fl_draw(text.c_str(), x, y, w, h, align, nullptr, 0);
+}
+
+// A rectangle's outline, LINE pixels thick, inside X, Y, W, H.
+void DrawFrame(int x, int y, int w, int h, int line, Fl_Color color) {
+    fl_color(color);
+    fl_rectf(x, y, w, line);
+    fl_rectf(x, y + h - line, w, line);
+    fl_rectf(x, y, line, h);
+    fl_rectf(x + w - line, y, line, h);
 }
 
 class TLabelWidget : public Fl_Widget, public TNativeLabel, public TFltkNative {
@@ -51,14 +62,24 @@ public:
         fl_color(FltkColor(label_.Color));
         fl_rectf(x(), y(), w(), h());
         fl_color(FltkColor(label_.Font.Color));
-        Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
-        if (label_.WordWrap) align |= FL_ALIGN_WRAP;
+        const Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
+        if (label_.WordWrap) {
+            // The lines the rules break it into, one below the other.
+            int top = y();
+            for (const std::string& line : label_.WrappedLines()) {
+                DrawText(line, x(), top, w(), fl_height(), align);
+                top += fl_height();
+            }
+            return;
+        }
         DrawText(label_.Caption, x(), y(), w(), h(), align);
-        // FLTK's fonts carry no underline: a line under the one line of text.
-        if (label_.Font.Underline && !label_.WordWrap) {
+        // FLTK's fonts carry no underline: a line under the one line of text,
+        // as long as the text and as thick as the density's lines.
+        if (label_.Font.Underline) {
             const int baseline = y() + fl_height() - fl_descent() + 1;
-            fl_line(x(), baseline, x() + static_cast<int>(fl_width(label_.Caption.c_str())) - 1,
-                    baseline);
+            const int thickness = label_.LineWidth();
+            fl_rectf(x(), baseline, TextWidth(label_.Font, label_.Caption),
+                     std::min(thickness, y() + h() - baseline));
         }
     }
 
@@ -140,11 +161,13 @@ private:
         SetDrawFont(box_.Font);
         const int textHeight = fl_height();
         const int top = y() + textHeight / 2;
-        // An etched frame: a shadow line with a highlight beside it.
-        fl_color(FltkColor(clBtnHighlight));
-        fl_rect(x() + 1, top + 1, w() - 1, h() - (top - y()) - 1);
-        fl_color(FltkColor(clBtnShadow));
-        fl_rect(x(), top, w() - 1, h() - (top - y()) - 1);
+        // An etched frame: a shadow line with a highlight beside it, each as
+        // thick as the density's lines.
+        const int line = box_.LineWidth();
+        const int frameH = h() - (top - y());
+        DrawFrame(x() + line, top + line, w() - line, frameH - line, line,
+                  FltkColor(clBtnHighlight));
+        DrawFrame(x(), top, w() - line, frameH - line, line, FltkColor(clBtnShadow));
         const int captionWidth = static_cast<int>(fl_width(box_.Caption.c_str()));
         const int captionLeft = x() + box_.Scaled(8);
         fl_color(FltkColor(box_.Color));

@@ -192,6 +192,7 @@ void TFltkEditPart::Focus() {
 
 void TFltkEditPart::LoadInput(int x, int y, int w, int h) {
     input_->resize(x, y, w, h);
+    input_->box(FltkSunkenBox(edit_.LineWidth()));
     input_->textfont(FltkFont(edit_.Font));
     input_->textsize(FltkFontSize(edit_.Font));
     input_->textcolor(FltkColor(edit_.Font.Color));

@@ -6,6 +6,7 @@
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -108,4 +109,41 @@ void SetDrawFont(const TFont& font) {
 int TextWidth(const TFont& font, const std::string& text) {
     SetDrawFont(font);
     return static_cast<int>(std::ceil(fl_width(text.data(), static_cast<int>(text.size()))));
+}
+
+namespace {
+
+// A sunken frame of two lines of LINE pixels, as the down box draws them
+// one pixel thick: shadow and highlight outside, dark and light inside.
+template <int Line> void DrawSunkenBox(int x, int y, int w, int h, Fl_Color color) {
+    const auto edges = [&](int inset, Fl_Color topLeft, Fl_Color bottomRight) {
+        const int l = x + inset * Line, t = y + inset * Line;
+        const int r = x + w - inset * Line, b = y + h - inset * Line;
+        fl_color(topLeft);
+        fl_rectf(l, t, r - l, Line);
+        fl_rectf(l, t, Line, b - t);
+        fl_color(bottomRight);
+        fl_rectf(l, b - Line, r - l, Line);
+        fl_rectf(r - Line, t, Line, b - t);
+    };
+    fl_color(color);
+    fl_rectf(x + 2 * Line, y + 2 * Line, w - 4 * Line, h - 4 * Line);
+    edges(0, FltkColor(clBtnShadow), FltkColor(clBtnHighlight));
+    edges(1, FL_BLACK, FltkColor(clBtnFace));
+}
+
+constexpr int kMostLine = 5;
+constexpr Fl_Box_Draw_F* kSunkenBoxes[kMostLine - 1] = {DrawSunkenBox<2>, DrawSunkenBox<3>,
+                                                        DrawSunkenBox<4>, DrawSunkenBox<5>};
+
+} // namespace
+
+Fl_Boxtype FltkSunkenBox(int line) {
+    if (line <= 1) return FL_DOWN_BOX;
+    line = std::min(line, kMostLine);
+    const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + line - 2);
+    Fl::set_boxtype(type, kSunkenBoxes[line - 2], static_cast<uchar>(2 * line),
+                    static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
+                    static_cast<uchar>(4 * line));
+    return type;
 }

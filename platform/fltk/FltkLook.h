@@ -17,3 +17,6 @@ void ResolveFonts();
 Fl_Fontsize FltkFontSize(const TFont& font);
 // Sets FLTK's current drawing font to FONT.
 void SetDrawFont(const TFont& font);
+// A field's sunken frame of two lines, each LINE pixels thick: FLTK's own
+// down box for one pixel.
+Fl_Boxtype FltkSunkenBox(int line);
