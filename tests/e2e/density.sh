@@ -23,7 +23,7 @@ echo "Xft.dpi: $DPI" | xrdb -nocpp -merge
 
 status=0
 NIMBREL_TEST_DPI=$DPI "$FORM_TESTS" --gtest_brief=1 \
-    --gtest_filter='Form1Test.EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity:TextFitTest.*' ||
+    --gtest_filter='Form1Test.EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity:TextFitTest.*:DrawnLinesTest.*' ||
     status=1
 # Screenshots of its own: the densities run side by side.
 SHOTS="$(cd "$(dirname "$NIMBREL")/.." && pwd)/e2e-shots-$DPI" NIMBREL_DPI=$DPI \

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,18 +39,140 @@ TEST_F(TextFitTest, EveryFieldShowsItsWidestTextWhole) {
             << c.field->Name << " cannot show \"" << c.text << "\" whole";
 }
 
-TEST_F(TextFitTest, NoLabelRunsIntoTheControlBesideIt) {
+// The gap between a label's text and the control beside it is, at any
+// density, at least its gap at 96 pixels per inch times the scale, less one
+// pixel. The gaps at 96 are the description's places less the text's width
+// there (Liberation Sans 10 and the raster MS Sans Serif 13 measure "." 3,
+// "Created By:" 55, "E-Mail:" 31 and 32). Calibrated on Linux by drawing at
+// the next whole font size above the scaled one (16 at 144 dpi): the gap
+// after "Created By:" fell to 3 pixels and "E-Mail:" to 4, and this failed.
+TEST_F(TextFitTest, EveryGapBesideALabelKeepsItsScaledWidth) {
+#ifdef _WIN32
+    constexpr int kMailGap = 4;
+#else
+    constexpr int kMailGap = 5;
+#endif
     const struct {
         TLabel* label;
         TControl* beside;
+        int gapAt96;
     } cases[] = {
-        {form->Label3, form->ip2},        {form->Label5, form->ip3},
-        {form->Label6, form->ip4},        {form->Label9, form->WEBLabel1},
-        {form->Label10, form->WEBLabel2},
+        {form->Label3, form->ip2, 2},
+        {form->Label5, form->ip3, 2},
+        {form->Label6, form->ip4, 2},
+        {form->Label9, form->WEBLabel1, 3},
+        {form->Label10, form->WEBLabel2, kMailGap},
     };
-    for (const auto& c : cases)
-        EXPECT_LT(c.label->Left + TextWidth(c.label->Font, c.label->Caption), c.beside->Left)
-            << "\"" << c.label->Caption << "\" runs into " << c.beside->Name;
+    const int dpi = form->PixelsPerInch;
+    for (const auto& c : cases) {
+        const int gap = c.beside->Left - c.label->Left - TextWidth(c.label->Font, c.label->Caption);
+        // gap >= gapAt96 * dpi / 96 - 1, in whole numbers.
+        EXPECT_GE(96 * (gap + 1), c.gapAt96 * dpi)
+            << "\"" << c.label->Caption << "\" is " << gap << " pixels from " << c.beside->Name
+            << " at " << dpi << " dpi (" << c.gapAt96 << " at 96)";
+    }
+}
+
+#ifndef _WIN32
+// The notice shows the words on each line that it shows at 96 pixels per
+// inch, each line within the label, all of them within its height.
+// Calibrated by wrapping at the label's own density instead: at 144 dpi
+// "free" moved up to the first line, and this failed.
+TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
+    const std::vector<std::string> expected = {
+        "Nimbrel is freeware. You may copy it and pass it on to anyone, freely and",
+        "free of charge, as long as you pass it on whole and unchanged.",
+    };
+    TLabel* notice = form->Label8;
+    const std::vector<std::string> lines = notice->WrappedLines();
+    EXPECT_EQ(lines, expected) << "at " << form->PixelsPerInch << " dpi";
+    for (const std::string& line : lines)
+        EXPECT_LE(TextWidth(notice->Font, line), notice->Width) << "\"" << line << "\"";
+}
+#endif
+
+} // namespace
+
+#ifndef _WIN32
+#include "Form1Fixture.h"
+
+#include <FL/fl_draw.H>
+
+#include <memory>
+
+namespace {
+
+// The window's lines as drawn, read back from the X server: a link's
+// underline as long as its text and one pixel at 96 per inch thick, scaled
+// (2 at 144 and 192, where text strokes are 2); a field's sunken frame of two
+// such lines. Calibrated by drawing them 1 pixel thick at every density, as
+// FLTK's own line and down box do: at 144 and 192 this failed; and by an
+// underline 7 pixels longer than its text, which failed too.
+class DrawnLinesTest : public Form1Test {
+protected:
+    struct TPixels {
+        std::unique_ptr<uchar[]> data;
+        int width, height;
+        bool Is(int x, int y, TRGB rgb) const {
+            const uchar* p = &data[static_cast<std::size_t>((y * width + x) * 3)];
+            return p[0] == rgb.r && p[1] == rgb.g && p[2] == rgb.b;
+        }
+    };
+    // The control's rectangle and EXTRA columns to its right.
+    TPixels Read(const TControl& control, int extra = 0) {
+        auto* window = static_cast<Fl_Window*>(FltkWidget(*form));
+        window->redraw();
+        Pump();
+        window->make_current();
+        TPixels pixels{
+            std::unique_ptr<uchar[]>(fl_read_image(nullptr, control.FormLeft(), control.FormTop(),
+                                                   control.Width + extra, control.Height)),
+            control.Width + extra, control.Height};
+        return pixels;
+    }
+    // The thickness expected at the form's density.
+    int ExpectedLine() const {
+        switch (form->PixelsPerInch) {
+        case 144:
+        case 192:
+            return 2;
+        default:
+            return 1;
+        }
+    }
+};
+
+TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
+    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
+        // Beyond its right end too: a line drawn longer is not clipped.
+        const TPixels pixels = Read(*link, 10);
+        const TRGB navy = ColorToRGB(link->Font.Color);
+        const int textWidth = TextWidth(link->Font, link->Caption);
+        int rows = 0;
+        for (int y = 0; y < pixels.height; ++y) {
+            int run = 0;
+            while (run < pixels.width && pixels.Is(run, y, navy))
+                ++run;
+            if (run < textWidth / 2) continue;
+            ++rows;
+            EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
+        }
+        EXPECT_EQ(rows, ExpectedLine())
+            << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
+    }
+}
+
+TEST_F(DrawnLinesTest, FieldFramesAreScaled) {
+    for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip, form->SpecialIp}) {
+        const TPixels pixels = Read(*field);
+        const TRGB inside = ColorToRGB(field->Color);
+        int frame = 0;
+        while (frame < pixels.width && !pixels.Is(frame, pixels.height / 2, inside))
+            ++frame;
+        EXPECT_EQ(frame, 2 * ExpectedLine())
+            << field->Name << "'s frame at " << form->PixelsPerInch << " dpi";
+    }
 }
 
 } // namespace
+#endif
