@@ -4,6 +4,8 @@
 #include "Forms.h"
 #include "Scale.h"
 
+#include <algorithm>
+
 const TControlClass& TLabel::Class() {
     static const TControlClass cls("TLabel", &TControl::Class(), MakeControl<TLabel>,
                                    {
@@ -50,20 +52,92 @@ std::vector<std::string> BreakLines(const std::string& text, const TFont& font, 
 
 } // namespace
 
+namespace {
+
+// The density of CONTROL's form: the design's when it has none yet.
+int DensityOf(TControl& control) {
+    const TForm* form = control.Form();
+    return form ? form->PixelsPerInch : kDesignDensity;
+}
+
+// FONT taken back from DPI to the density the window is laid out at.
+TFont DesignFont(TFont font, int dpi) {
+    font.Height = MulDivRound(font.Height, kDesignDensity, dpi);
+    return font;
+}
+
+// The texts of LABEL whose widths are kept to scale: its caption, or the
+// lines it breaks into at the design density.
+std::vector<std::string> ScaledTexts(TLabel& label, int dpi) {
+    if (!label.WordWrap) return {label.Caption};
+    return BreakLines(label.Caption, DesignFont(label.Font, dpi),
+                      MulDivRound(label.Width, kDesignDensity, dpi));
+}
+
+// The labels in CONTROL and in the controls inside it.
+void CollectLabels(TControl& control, std::vector<TLabel*>& labels) {
+    if (auto* label = dynamic_cast<TLabel*>(&control)) labels.push_back(label);
+    if (TWinControl* container = control.AsWinControl())
+        for (TControl* child : container->Controls())
+            CollectLabels(*child, labels);
+}
+
+bool SameFace(const TFont& a, const TFont& b) {
+    return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold;
+}
+
+} // namespace
+
+TFont TLabel::DrawFont() {
+    const int dpi = DensityOf(*this);
+    if (dpi == kDesignDensity || Font.Height == 0) return Font;
+    std::vector<TLabel*> labels;
+    if (TForm* form = Form())
+        CollectLabels(*form, labels);
+    else
+        labels.push_back(this);
+    // Every text of every label in this face, with its width at 96 times
+    // the scale (kept as width * dpi, to compare with width * 96).
+    struct TText {
+        std::string text;
+        long scaledWidth;
+    };
+    std::vector<TText> texts;
+    for (TLabel* label : labels) {
+        if (!SameFace(label->Font, Font)) continue;
+        const TFont design = DesignFont(label->Font, dpi);
+        for (std::string& text : ScaledTexts(*label, dpi)) {
+            const long width = static_cast<long>(TextWidth(design, text)) * dpi;
+            texts.push_back({std::move(text), width});
+        }
+    }
+    const int sign = Font.Height < 0 ? -1 : 1;
+    const int smallest = std::max(1, DesignFont(Font, dpi).PixelSize());
+    TFont font = Font;
+    for (int size = Font.PixelSize(); size > smallest; --size) {
+        font.Height = sign * size;
+        bool fit = true;
+        for (const TText& t : texts)
+            fit =
+                fit && static_cast<long>(TextWidth(font, t.text)) * kDesignDensity <= t.scaledWidth;
+        if (fit) return font;
+    }
+    font.Height = sign * smallest;
+    return font;
+}
+
 std::vector<std::string> TLabel::WrappedLines() {
-    const TForm* form = Form();
-    const int dpi = form ? form->PixelsPerInch : kDesignDensity;
+    const int dpi = DensityOf(*this);
+    const TFont font = DrawFont();
     if (dpi != kDesignDensity) {
-        TFont design = Font;
-        design.Height = MulDivRound(Font.Height, kDesignDensity, dpi);
         std::vector<std::string> lines =
-            BreakLines(Caption, design, MulDivRound(Width, kDesignDensity, dpi));
+            BreakLines(Caption, DesignFont(Font, dpi), MulDivRound(Width, kDesignDensity, dpi));
         bool fit = true;
         for (const std::string& line : lines)
-            fit = fit && TextWidth(Font, line) <= Width;
+            fit = fit && TextWidth(font, line) <= Width;
         if (fit) return lines;
     }
-    return BreakLines(Caption, Font, Width);
+    return BreakLines(Caption, font, Width);
 }
 
 std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {

@@ -26,6 +26,14 @@ public:
     // The native part measured the caption: a label that fits its text takes
     // that size. True if it did.
     bool TextMeasured(int width, int height);
+    // The font the label is drawn in. At 96 pixels per inch its Font; at
+    // another density the largest whole height, from Font's scaled height
+    // down, at which no text of the form's labels in that face is wider than
+    // it is at 96 times the scale (a wrapped label's text: its lines as they
+    // break at 96). Fonts come in whole sizes, whose widths do not grow in
+    // step with the size: so the text never outgrows its place beside its
+    // neighbour, and labels of one face keep one size, as at 96.
+    TFont DrawFont();
     // The lines a WordWrap label shows. They break where they break at the
     // 96 pixels per inch the window is laid out at (its font and width
     // taken back to that density), so that every density shows the same

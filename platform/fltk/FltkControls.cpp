@@ -49,7 +49,7 @@ public:
     // size here, before the window is shown, so that the parent is laid out
     // before anything is drawn.
     void Loaded() override {
-        SetDrawFont(label_.Font);
+        SetDrawFont(label_.DrawFont());
         int w = 0, h = 0;
         fl_measure(label_.Caption.c_str(), w, h, 0);
         label_.TextMeasured(w, h);
@@ -57,7 +57,11 @@ public:
     }
 
     void draw() override {
-        SetDrawFont(label_.Font);
+        const TFont font = label_.DrawFont();
+        // Wrapping measures the lines: the font is set after it.
+        const std::vector<std::string> lines =
+            label_.WordWrap ? label_.WrappedLines() : std::vector<std::string>{};
+        SetDrawFont(font);
         // Its own background, so that it can be drawn alone.
         fl_color(FltkColor(label_.Color));
         fl_rectf(x(), y(), w(), h());
@@ -78,7 +82,7 @@ public:
         if (label_.Font.Underline) {
             const int baseline = y() + fl_height() - fl_descent() + 1;
             const int thickness = label_.LineWidth();
-            fl_rectf(x(), baseline, TextWidth(label_.Font, label_.Caption),
+            fl_rectf(x(), baseline, TextWidth(font, label_.Caption),
                      std::min(thickness, y() + h() - baseline));
         }
     }

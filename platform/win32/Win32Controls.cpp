@@ -22,8 +22,12 @@ HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t
 }
 
 void PlaceWindow(HWND window, const TControl& control) {
+    PlaceWindow(window, control, control.Font);
+}
+
+void PlaceWindow(HWND window, const TControl& control, const TFont& font) {
     MoveWindow(window, control.Left, control.Top, control.Width, control.Height, TRUE);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font)), TRUE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font)), TRUE);
 }
 
 HWND Win32Window(const TControl& control) {
@@ -45,9 +49,10 @@ public:
         LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
         SetWindowLongPtrW(window, GWL_STYLE,
                           style | (label_.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-        label_.TextMeasured(TextWidth(label_.Font, label_.Caption), TextHeight(label_.Font));
+        const TFont font = label_.DrawFont();
+        label_.TextMeasured(TextWidth(font, label_.Caption), TextHeight(font));
         SetWindowTextW(window, Wide(label_.Caption).c_str());
-        PlaceWindow(window, label_);
+        PlaceWindow(window, label_, font);
     }
 
 private:

@@ -33,6 +33,8 @@ HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t
                      DWORD exStyle = 0);
 // Places a control's window and gives it the control's font.
 void PlaceWindow(HWND window, const TControl& control);
+// The same with FONT, where the control is drawn in another than its own.
+void PlaceWindow(HWND window, const TControl& control, const TFont& font);
 // Routes a link's window's pointer messages to its TWEBLabel.
 void SubclassLink(HWND window);
 class TForm;

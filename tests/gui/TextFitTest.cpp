@@ -45,7 +45,9 @@ TEST_F(TextFitTest, EveryFieldShowsItsWidestTextWhole) {
 // there (Liberation Sans 10 and the raster MS Sans Serif 13 measure "." 3,
 // "Created By:" 55, "E-Mail:" 31 and 32). Calibrated on Linux by drawing at
 // the next whole font size above the scaled one (16 at 144 dpi): the gap
-// after "Created By:" fell to 3 pixels and "E-Mail:" to 4, and this failed.
+// after "Created By:" fell to 3 pixels and "E-Mail:" to 4, and this failed;
+// and by drawing labels in their Font's whole size at 120 dpi (13): "E-Mail:"
+// was 4 pixels from its link, and this failed.
 TEST_F(TextFitTest, EveryGapBesideALabelKeepsItsScaledWidth) {
 #ifdef _WIN32
     constexpr int kMailGap = 4;
@@ -65,7 +67,8 @@ TEST_F(TextFitTest, EveryGapBesideALabelKeepsItsScaledWidth) {
     };
     const int dpi = form->PixelsPerInch;
     for (const auto& c : cases) {
-        const int gap = c.beside->Left - c.label->Left - TextWidth(c.label->Font, c.label->Caption);
+        const int gap =
+            c.beside->Left - c.label->Left - TextWidth(c.label->DrawFont(), c.label->Caption);
         // gap >= gapAt96 * dpi / 96 - 1, in whole numbers.
         EXPECT_GE(96 * (gap + 1), c.gapAt96 * dpi)
             << "\"" << c.label->Caption << "\" is " << gap << " pixels from " << c.beside->Name
@@ -87,7 +90,7 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
     const std::vector<std::string> lines = notice->WrappedLines();
     EXPECT_EQ(lines, expected) << "at " << form->PixelsPerInch << " dpi";
     for (const std::string& line : lines)
-        EXPECT_LE(TextWidth(notice->Font, line), notice->Width) << "\"" << line << "\"";
+        EXPECT_LE(TextWidth(notice->DrawFont(), line), notice->Width) << "\"" << line << "\"";
 }
 #endif
 
@@ -98,6 +101,7 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
 
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -147,7 +151,7 @@ TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
         // Beyond its right end too: a line drawn longer is not clipped.
         const TPixels pixels = Read(*link, 10);
         const TRGB navy = ColorToRGB(link->Font.Color);
-        const int textWidth = TextWidth(link->Font, link->Caption);
+        const int textWidth = TextWidth(link->DrawFont(), link->Caption);
         int rows = 0;
         for (int y = 0; y < pixels.height; ++y) {
             int run = 0;
@@ -159,6 +163,37 @@ TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
         }
         EXPECT_EQ(rows, ExpectedLine())
             << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
+    }
+}
+
+// Each label beside another control is drawn no wider than the width its
+// text is measured at, which the gaps above are reckoned from: the rightmost
+// column of ink, up to the neighbour, lies within it. Calibrated by drawing
+// the labels in their Font rather than their DrawFont at 120 dpi: "E-Mail:"
+// inked 40 columns against 38 measured, "Created By:" 68 against 64, and
+// this failed; at 96 the two fonts are one and it passes.
+TEST_F(DrawnLinesTest, LabelsAreDrawnWithinTheirMeasuredText) {
+    const struct {
+        TLabel* label;
+        TControl* beside;
+    } cases[] = {
+        {form->Label9, form->WEBLabel1},
+        {form->Label10, form->WEBLabel2},
+        {form->WEBLabel1, nullptr},
+        {form->WEBLabel2, nullptr},
+    };
+    for (const auto& c : cases) {
+        const int extra =
+            c.beside ? std::max(0, c.beside->Left - c.label->Left - c.label->Width) : 0;
+        const TPixels pixels = Read(*c.label, extra);
+        const TRGB background = ColorToRGB(c.label->Color);
+        int inked = 0;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                if (!pixels.Is(x, y, background)) inked = std::max(inked, x + 1);
+        EXPECT_LE(inked, TextWidth(c.label->DrawFont(), c.label->Caption))
+            << "\"" << c.label->Caption << "\" at " << form->PixelsPerInch << " dpi";
+        EXPECT_GT(inked, 0) << c.label->Name << " shows nothing";
     }
 }
 
