@@ -1,6 +1,7 @@
 #include "FltkLook.h"
 
 #include "FltkDisplay.h"
+#include "Scale.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <vector>
 
 Fl_Color FltkColor(TColor color) {
     const TRGB rgb = ColorToRGB(color);
@@ -146,4 +148,56 @@ Fl_Boxtype FltkSunkenBox(int line) {
                     static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
                     static_cast<uchar>(4 * line));
     return type;
+}
+
+namespace {
+
+// Whether the point X, Y lies on the stroke of WIDTH from A to B, with
+// square ends as X draws a wide line.
+bool OnStroke(double x, double y, double ax, double ay, double bx, double by, double width) {
+    const double dx = bx - ax, dy = by - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double along = ((x - ax) * dx + (y - ay) * dy) / length;
+    const double across = std::abs((x - ax) * dy - (y - ay) * dx) / length;
+    return along >= 0 && along <= length && across <= width / 2;
+}
+
+} // namespace
+
+void DrawStopIcon(int x, int y, int dpi, Fl_Color background) {
+    const int size = MulDivRound(32, dpi, kDesignDensity);
+    const double inset = MulDivRound(10, dpi, kDesignDensity);
+    const double stroke = MulDivRound(3, dpi, kDesignDensity);
+    const double radius = size / 2.0;
+    const double far = size - inset;
+    uchar bg[3];
+    Fl::get_color(background, bg[0], bg[1], bg[2]);
+    constexpr uchar kRed[3] = {200, 30, 30}, kWhite[3] = {255, 255, 255};
+    // Each pixel the mean of 8 x 8 samples: the disc's edge and the cross's
+    // sides antialiased at any size, in the disc's two colours.
+    constexpr int kSamples = 8;
+    std::vector<uchar> pixels(static_cast<std::size_t>(size * size * 3));
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            int sum[3] = {0, 0, 0};
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double fx = px + (sx + 0.5) / kSamples;
+                    const double fy = py + (sy + 0.5) / kSamples;
+                    const double cx = fx - radius, cy = fy - radius;
+                    const uchar* color = bg;
+                    if (cx * cx + cy * cy <= radius * radius)
+                        color = OnStroke(fx, fy, inset, inset, far, far, stroke) ||
+                                        OnStroke(fx, fy, inset, far, far, inset, stroke)
+                                    ? kWhite
+                                    : kRed;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += color[c];
+                }
+            uchar* out = &pixels[static_cast<std::size_t>((py * size + px) * 3)];
+            for (int c = 0; c < 3; ++c)
+                out[c] =
+                    static_cast<uchar>((sum[c] + kSamples * kSamples / 2) / (kSamples * kSamples));
+        }
+    fl_draw_image(pixels.data(), x, y, size, size, 3);
 }

@@ -26,9 +26,7 @@ public:
                       const std::string& clipboard, const TFont& font, int dpi)
         : Fl_Window(0, 0, 100, 100), caption_(caption), text_(text), clipboard_(clipboard),
           font_(font), margin_(MulDivRound(12, dpi, kDesignDensity)),
-          icon_(MulDivRound(32, dpi, kDesignDensity)), textLeft_(2 * margin_ + icon_),
-          cross_(MulDivRound(10, dpi, kDesignDensity)),
-          stroke_(MulDivRound(3, dpi, kDesignDensity)) {
+          icon_(MulDivRound(32, dpi, kDesignDensity)), textLeft_(2 * margin_ + icon_), dpi_(dpi) {
         const int buttonW = MulDivRound(75, dpi, kDesignDensity);
         const int buttonH = MulDivRound(23, dpi, kDesignDensity);
         SetDrawFont(font_);
@@ -79,15 +77,7 @@ public:
         // Only the button changed: the icon and the text stand as they are
         // (drawing text again over itself would darken it).
         if (!(damage() & ~FL_DAMAGE_CHILD)) return;
-        // The stop icon: a red disc with a white cross.
-        fl_color(fl_rgb_color(200, 30, 30));
-        fl_pie(margin_, margin_, icon_, icon_, 0, 360);
-        fl_color(FL_WHITE);
-        fl_line_style(FL_SOLID, stroke_);
-        const int a = margin_ + cross_, b = margin_ + icon_ - cross_;
-        fl_line(a, a, b, b);
-        fl_line(a, b, b, a);
-        fl_line_style(0);
+        DrawStopIcon(margin_, margin_, dpi_, color());
         SetDrawFont(font_);
         fl_color(FltkColor(clWindowText));
         fl_draw(text_.c_str(), textLeft_, textTop_, w() - textLeft_ - margin_, textH_,
@@ -110,8 +100,8 @@ private:
     std::string caption_, text_, clipboard_;
     TFont font_;
     // Lengths at the box's density: the margin around its parts, the icon,
-    // where the text starts, the cross's inset and its stroke.
-    int margin_, icon_, textLeft_, cross_, stroke_;
+    // where the text starts; and the density.
+    int margin_, icon_, textLeft_, dpi_;
     Fl_Button* ok_;
     int textTop_ = 0, textH_ = 0;
 };

@@ -97,11 +97,14 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
 } // namespace
 
 #ifndef _WIN32
+#include "FltkLook.h"
 #include "Form1Fixture.h"
 
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -195,6 +198,92 @@ TEST_F(DrawnLinesTest, LabelsAreDrawnWithinTheirMeasuredText) {
             << "\"" << c.label->Caption << "\" at " << form->PixelsPerInch << " dpi";
         EXPECT_GT(inked, 0) << c.label->Name << " shows nothing";
     }
+}
+
+// The error box's stop icon, drawn in a window of its own at the form's
+// density and read back: every pixel a blend of the face colour and red, or
+// of red and white (two colours and their antialiasing, no third); each row
+// of the disc's middle as wide, in red coverage, as the circle is there to a
+// quarter of a pixel (a disc drawn in whole pixels is off by up to one: its
+// edge steps); and the cross's strokes 3 pixels at 96 scaled (a horizontal
+// line through both strokes crosses 2 * sqrt(2) * stroke of white, to a
+// pixel). Calibrated against FLTK's fl_pie and a wide fl_line, as the box
+// drew it before: rows were off by up to 1.28 pixels at 120 dpi and 1.17 at
+// 192, and this failed; with the stroke left at 3 pixels at 192 the white
+// width was 8.3 against 17, and this failed.
+TEST_F(DrawnLinesTest, TheStopIconIsASmoothDiscWithAScaledCross) {
+    const int dpi = form->PixelsPerInch;
+    const int size = 32 * dpi / 96;
+    // Whole pixels, halves rounded up.
+    const double stroke = std::round(3.0 * dpi / 96), inset = std::round(10.0 * dpi / 96);
+    class TIconWindow : public Fl_Window {
+    public:
+        TIconWindow(int size, int dpi) : Fl_Window(size + 8, size + 8), dpi_(dpi) {
+            color(FltkColor(clBtnFace));
+            end();
+        }
+        void draw() override {
+            Fl_Window::draw();
+            DrawStopIcon(4, 4, dpi_, color());
+            drawn = true;
+        }
+        bool drawn = false;
+
+    private:
+        int dpi_;
+    } window(size, dpi);
+    window.show();
+    // Drawn once the server has mapped it, and that drawing flushed.
+    for (int i = 0; i < 100 && !window.drawn; ++i)
+        Fl::wait(0.02);
+    ASSERT_TRUE(window.drawn);
+    Pump();
+    window.make_current();
+    const std::unique_ptr<uchar[]> data(fl_read_image(nullptr, 4, 4, size, size));
+    ASSERT_TRUE(data);
+    const TRGB face = ColorToRGB(clBtnFace), red{200, 30, 30}, white{255, 255, 255};
+    // How far P lies from A towards B, when it lies on that segment to 3
+    // levels in every channel; below 0 when it does not.
+    const auto along = [](const uchar* p, TRGB a, TRGB b) {
+        const int d[3] = {b.r - a.r, b.g - a.g, b.b - a.b};
+        const int q[3] = {p[0] - a.r, p[1] - a.g, p[2] - a.b};
+        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        const double t = (q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / dd;
+        if (t < -0.02 || t > 1.02) return -1.0;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(q[c] - t * d[c]) > 3) return -1.0;
+        return std::clamp(t, 0.0, 1.0);
+    };
+    const double radius = size / 2.0;
+    double worstRow = 0;
+    for (int y = 0; y < size; ++y) {
+        double redWidth = 0, whiteWidth = 0;
+        for (int x = 0; x < size; ++x) {
+            const uchar* p = &data[static_cast<std::size_t>((y * size + x) * 3)];
+            const double toRed = along(p, face, red), toWhite = along(p, red, white);
+            ASSERT_TRUE(toRed >= 0 || toWhite >= 0)
+                << "pixel " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
+                << int(p[2]) << " at " << dpi << " dpi";
+            // Red blended with the face is all but on the line from red to
+            // white: beside the cross a pixel is the face's blend, within
+            // its reach red's with white.
+            if (x + 1 > inset - stroke && x < size - inset + stroke) {
+                redWidth += 1;
+                whiteWidth += toWhite >= 0 ? toWhite : 0;
+            } else {
+                redWidth += toRed >= 0 ? toRed : 1;
+            }
+        }
+        const double dy = y + 0.5 - radius;
+        if (std::abs(dy) <= 0.8 * radius)
+            worstRow =
+                std::max(worstRow, std::abs(redWidth - 2 * std::sqrt(radius * radius - dy * dy)));
+        // A row halfway between the cross's top and its middle.
+        if (y == static_cast<int>(inset + (radius - inset) / 2)) {
+            EXPECT_NEAR(whiteWidth, 2 * std::sqrt(2.0) * stroke, 1.0) << "at " << dpi << " dpi";
+        }
+    }
+    EXPECT_LE(worstRow, 0.25) << "the disc's edge steps at " << dpi << " dpi";
 }
 
 TEST_F(DrawnLinesTest, FieldFramesAreScaled) {
