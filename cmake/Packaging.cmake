@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # its files by the absolute paths of its staging folder).
 configure_file(${PROJECT_SOURCE_DIR}/packaging/SplitDebug.cmake.in ${PROJECT_BINARY_DIR}/SplitDebug.cmake @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/SplitDebug.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/FixArchiveModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/Repack.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${NIMBREL_PACKAGE_PREFIX})
 # The archive's times are the last commit's (SOURCE_DATE_EPOCH), read when
 # the package is made.
