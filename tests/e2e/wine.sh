@@ -5,8 +5,12 @@
 # converter's end-to-end test. With a density: in a copy of the prefix whose
 # system density (LogPixels) is set to it, on an Xvfb of that density; else
 # at Wine's own, 96.
-# Usage: wine.sh NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS LAYOUT_POINTS.EXE [DPI]
+# With --random-session first, the seeded random session (random_session.sh)
+# in place of these, at 96.
+# Usage: wine.sh [--random-session] NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS LAYOUT_POINTS.EXE [DPI]
 set -euo pipefail
+random_session=
+[ "${1:-}" != --random-session ] || { random_session=1; shift; }
 usage="usage: $0 NIMBREL.EXE TEXT_FIT_TESTS.EXE LAYOUT_CHECK.EXE WINDOW_PIXELS LAYOUT_POINTS.EXE [DPI]"
 EXE=${1:?$usage}
 FIT=${2:?$usage}
@@ -51,6 +55,11 @@ timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f
 [ -z "$DPI" ] || timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
     /d "$DPI" /f >/dev/null 2>&1 </dev/null
 
+if [ -n "$random_session" ]; then
+    NIMBREL_LAUNCHER="timeout 1200 wine" START_TIMEOUT=60 SETTLE=0.3 BOX_WAIT=${BOX_WAIT:-1} \
+        bash "$here/random_session.sh" "$EXE" "$LAYOUT_POINTS"
+    exit
+fi
 timeout 60 wine "$LAYOUT_CHECK" "${DPI:-96}" </dev/null | tr -d '\r'
 timeout 120 wine "$FIT" </dev/null | tr -d '\r'
 
