@@ -13,9 +13,12 @@
 # Linux (NIMBREL_LAUNCHER unset) on its own Xvfb; under Wine on the one
 # wine.sh starts (wine.sh --random-session).
 # Calibrated under Wine: with the up-down control's step made at once in
-# its notification (not posted) and EndPress doing nothing, the session
-# failed (see the report of the commit that added it); as it stands, every
-# seed passes on both builds.
+# its notification (not posted) and EndPress doing nothing, seed 1 failed
+# after step 180 (quick clicks on ip4's and ip3's buttons, their boxes
+# closed, left the up-down control holding the mouse: the check's click on
+# the decimal field was lost, the number went into an octet and the copy
+# gave the octets' decimal); as it stands, seeds 1 2 3 of 400 steps pass on
+# both builds. CI runs shorter sessions (tests/CMakeLists.txt).
 # Usage: random_session.sh NIMBREL LAYOUT_POINTS
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"

@@ -56,7 +56,7 @@ timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f
     /d "$DPI" /f >/dev/null 2>&1 </dev/null
 
 if [ -n "$random_session" ]; then
-    NIMBREL_LAUNCHER="timeout 1200 wine" START_TIMEOUT=60 SETTLE=0.3 BOX_WAIT=${BOX_WAIT:-1} \
+    NIMBREL_LAUNCHER="timeout 1200 wine" START_TIMEOUT=60 SETTLE=0.3 BOX_WAIT=${BOX_WAIT:-0.5} \
         bash "$here/random_session.sh" "$EXE" "$LAYOUT_POINTS"
     exit
 fi
