@@ -116,8 +116,9 @@ int TextWidth(const TFont& font, const std::string& text) {
 namespace {
 
 // A sunken frame of two lines of LINE pixels, as the down box draws them
-// one pixel thick: shadow and highlight outside, dark and light inside.
-template <int Line> void DrawSunkenBox(int x, int y, int w, int h, Fl_Color color) {
+// one pixel thick: shadow and highlight outside, dark and light inside; or
+// raised, as a button's: highlight and dark outside, face and shadow inside.
+template <int Line, bool Raised> void DrawFrameBox(int x, int y, int w, int h, Fl_Color color) {
     const auto edges = [&](int inset, Fl_Color topLeft, Fl_Color bottomRight) {
         const int l = x + inset * Line, t = y + inset * Line;
         const int r = x + w - inset * Line, b = y + h - inset * Line;
@@ -130,24 +131,39 @@ template <int Line> void DrawSunkenBox(int x, int y, int w, int h, Fl_Color colo
     };
     fl_color(color);
     fl_rectf(x + 2 * Line, y + 2 * Line, w - 4 * Line, h - 4 * Line);
-    edges(0, FltkColor(clBtnShadow), FltkColor(clBtnHighlight));
-    edges(1, FL_BLACK, FltkColor(clBtnFace));
+    if (Raised) {
+        edges(0, FltkColor(clBtnHighlight), FL_BLACK);
+        edges(1, FltkColor(clBtnFace), FltkColor(clBtnShadow));
+    } else {
+        edges(0, FltkColor(clBtnShadow), FltkColor(clBtnHighlight));
+        edges(1, FL_BLACK, FltkColor(clBtnFace));
+    }
 }
 
 constexpr int kMostLine = 5;
-constexpr Fl_Box_Draw_F* kSunkenBoxes[kMostLine - 1] = {DrawSunkenBox<2>, DrawSunkenBox<3>,
-                                                        DrawSunkenBox<4>, DrawSunkenBox<5>};
+constexpr Fl_Box_Draw_F* kSunkenBoxes[kMostLine - 1] = {
+    DrawFrameBox<2, false>, DrawFrameBox<3, false>, DrawFrameBox<4, false>, DrawFrameBox<5, false>};
+constexpr Fl_Box_Draw_F* kRaisedBoxes[kMostLine - 1] = {
+    DrawFrameBox<2, true>, DrawFrameBox<3, true>, DrawFrameBox<4, true>, DrawFrameBox<5, true>};
+
+// The box type of FIRST's slots for LINE (2 ... kMostLine), drawn by DRAW.
+Fl_Boxtype FrameBox(int first, int line, Fl_Box_Draw_F* const (&draw)[kMostLine - 1]) {
+    line = std::min(line, kMostLine);
+    const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + first + line - 2);
+    Fl::set_boxtype(type, draw[line - 2], static_cast<uchar>(2 * line),
+                    static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
+                    static_cast<uchar>(4 * line));
+    return type;
+}
 
 } // namespace
 
 Fl_Boxtype FltkSunkenBox(int line) {
-    if (line <= 1) return FL_DOWN_BOX;
-    line = std::min(line, kMostLine);
-    const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + line - 2);
-    Fl::set_boxtype(type, kSunkenBoxes[line - 2], static_cast<uchar>(2 * line),
-                    static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
-                    static_cast<uchar>(4 * line));
-    return type;
+    return line <= 1 ? FL_DOWN_BOX : FrameBox(0, line, kSunkenBoxes);
+}
+
+Fl_Boxtype FltkRaisedBox(int line) {
+    return line <= 1 ? FL_UP_BOX : FrameBox(kMostLine - 1, line, kRaisedBoxes);
 }
 
 namespace {

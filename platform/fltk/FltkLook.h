@@ -20,6 +20,9 @@ void SetDrawFont(const TFont& font);
 // A field's sunken frame of two lines, each LINE pixels thick: FLTK's own
 // down box for one pixel.
 Fl_Boxtype FltkSunkenBox(int line);
+// A button's raised frame of two such lines: FLTK's own up box for one
+// pixel.
+Fl_Boxtype FltkRaisedBox(int line);
 // The error box's stop icon, a red disc with a white cross, 32 pixels at
 // 96 per inch drawn at DPI with its left-top corner at X, Y on BACKGROUND.
 void DrawStopIcon(int x, int y, int dpi, Fl_Color background);

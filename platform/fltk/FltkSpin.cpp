@@ -33,10 +33,10 @@ public:
     }
 
     void draw() override {
-        const int half = h() / 2;
-        fl_draw_box(direction_ > 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), half,
-                    FltkColor(clBtnFace));
-        fl_draw_box(direction_ < 0 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + half, w(), h() - half,
+        const int half = h() / 2, line = spin_.LineWidth();
+        const Fl_Boxtype raised = FltkRaisedBox(line), sunken = FltkSunkenBox(line);
+        fl_draw_box(direction_ > 0 ? sunken : raised, x(), y(), w(), half, FltkColor(clBtnFace));
+        fl_draw_box(direction_ < 0 ? sunken : raised, x(), y() + half, w(), h() - half,
                     FltkColor(clBtnFace));
         fl_color(active_r() ? FL_BLACK : FL_INACTIVE_COLOR);
         // Arrows 7 pixels wide and 4 high at 96 pixels per inch.

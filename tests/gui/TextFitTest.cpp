@@ -298,5 +298,25 @@ TEST_F(DrawnLinesTest, FieldFramesAreScaled) {
     }
 }
 
+// A spin box's buttons are raised by two lines of the same thickness: from
+// the right edge of the up button, at a quarter of the buttons' height, the
+// dark and the shadow lines come before its face. Calibrated with FLTK's own
+// up box, one pixel a line, as the buttons were drawn before: at 144 and 192
+// this failed.
+TEST_F(DrawnLinesTest, SpinButtonFramesAreScaled) {
+    for (TSpinEdit* spin : {form->ip1, form->ip4}) {
+        const TPixels pixels = Read(*spin);
+        const TRect buttons = spin->ButtonsRect();
+        const TRGB face = ColorToRGB(clBtnFace);
+        const int y = buttons.top + buttons.height / 4;
+        int frame = 0;
+        for (int x = buttons.left + buttons.width - 1; x > buttons.left && !pixels.Is(x, y, face);
+             --x)
+            ++frame;
+        EXPECT_EQ(frame, 2 * ExpectedLine())
+            << spin->Name << "'s buttons at " << form->PixelsPerInch << " dpi";
+    }
+}
+
 } // namespace
 #endif
