@@ -123,19 +123,22 @@ check() {
         fail "seed $seed $1: an error box is left open"
         return 1
     fi
-    xdotool windowfocus --sync "$MAIN_WINDOW"
-    # Leaving an octet may pull its value into range and so raise a box;
-    # closed, the click is made again.
+    local number=$(((RANDOM << 17 | RANDOM << 2 | RANDOM % 4) & 0xFFFFFFFF))
+    # Leaving an octet may pull its value into range and so raise a box
+    # (under Wine, it may come up only after the keys): once it is closed,
+    # all is done again. A click lost for good fails every time.
     for tries in 1 2 3; do
+        xdotool windowfocus --sync "$MAIN_WINDOW"
         move_to decimal
         xdotool click 1
         close_box "$BOX_WAIT" || { fail "seed $seed $1: an error box does not close"; return 1; }
+        keys ctrl+a
+        type_text "$number"
+        keys Return
+        sleep "$BOX_WAIT"
         [ -n "$(boxes)" ] || break
+        close_box 0 || { fail "seed $seed $1: an error box does not close"; return 1; }
     done
-    local number=$(((RANDOM << 17 | RANDOM << 2 | RANDOM % 4) & 0xFFFFFFFF))
-    keys ctrl+a
-    type_text "$number"
-    keys Return
     local quad="$((number >> 24)).$((number >> 16 & 255)).$((number >> 8 & 255)).$((number & 255))"
     local before=$failures
     expect_copied "seed $seed $1: a click on the decimal field, $number typed: $quad" "$quad"
