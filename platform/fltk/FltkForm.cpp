@@ -75,6 +75,14 @@ public:
     void draw() override {
         Fl_Double_Window::draw();
         FormWindowDrawn(form_);
+        // The window manager gets the icon's sizes once the first frame is
+        // drawn: decoding them and sending the large property would hold up
+        // that frame by a tenth, for what the task bar shows.
+        if (!iconsGiven_) {
+            iconsGiven_ = true;
+            if (Application->IconData() && &form_ == Application->MainForm())
+                Fl::add_timeout(0.0, GiveIcons, this);
+        }
     }
 
     void Loaded() override {
@@ -89,10 +97,12 @@ public:
     }
 
     void Show() override {
-        if (Application->IconData() && &form_ == Application->MainForm()) SetIcons();
         show();
         SetFrameFunctions(*this, form_.FrameButtons());
     }
+
+    ~TFormWindow() override { Fl::remove_timeout(GiveIcons, this); }
+    static void GiveIcons(void* window) { static_cast<TFormWindow*>(window)->SetIcons(); }
 
     // The application's icon: PNG files one after another, each a size of
     // it, all given to the window manager (_NET_WM_ICON).
@@ -154,6 +164,7 @@ public:
 
 private:
     TForm& form_;
+    bool iconsGiven_ = false;
 };
 
 } // namespace
