@@ -86,7 +86,7 @@ step() {
         if [ $((RANDOM % 6)) -eq 0 ]; then
             text=-
         else
-            text= n=$((RANDOM % 3 + 1))
+            text='' n=$((RANDOM % 3 + 1))
             for _ in $(seq 1 "$n"); do text+=$((RANDOM % 10)); done
         fi
         STEP_TEXT="type $text"
