@@ -63,6 +63,37 @@ int TEditWidget::handle(int event) {
     return used;
 }
 
+// FLTK draws the caret 2 pixels wide, and a read-only input's mark below
+// the text in lines of one pixel, at any density. At another density FLTK's
+// own is drawn in the field's colour and a scaled one over it.
+void TEditWidget::draw() {
+    constexpr int kCaretWidth = 2;
+    const int width = edit_.Scaled(kCaretWidth);
+    if (Fl::focus() != this || position() != mark() || width == kCaretWidth) {
+        Fl_Input::draw();
+        return;
+    }
+    const Fl_Color caret = cursor_color();
+    cursor_color(color());
+    Fl_Input::draw();
+    cursor_color(caret);
+    const TRect at = CharacterBox(position());
+    fl_push_clip(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
+                 h() - Fl::box_dh(box()));
+    fl_color(caret);
+    if (readonly()) {
+        const int line = edit_.LineWidth();
+        const int bottom = at.top + at.height - (line + 1) / 2;
+        const int rise = edit_.Scaled(3);
+        fl_line_style(FL_SOLID | FL_CAP_SQUARE | FL_JOIN_MITER, line);
+        fl_line(at.left - rise, bottom, at.left, bottom - rise, at.left + rise, bottom);
+        fl_line_style(0);
+    } else {
+        fl_rectf(at.left, at.top, width, at.height);
+    }
+    fl_pop_clip();
+}
+
 void TEditWidget::Backspace() {
     if (position() != mark()) {
         cut();

@@ -13,6 +13,7 @@ public:
     explicit TEditWidget(TEdit& edit);
     ~TEditWidget() override;
     int handle(int event) override;
+    void draw() override;
     // A Backspace as FLTK does it, whatever the current key.
     void Backspace();
     // Where the character at BYTE is drawn in the window, as the input lays

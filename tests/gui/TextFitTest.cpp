@@ -298,6 +298,27 @@ TEST_F(DrawnLinesTest, FieldFramesAreScaled) {
     }
 }
 
+// The caret is FLTK's, 2 pixels wide, at 96 per inch, scaled (3 at 120 and
+// 144, 4 at 192): whole columns of the text's colour as tall as the line,
+// at the caret and just after the text. Calibrated with FLTK's own caret
+// at every density: at 120, 144 and 192 this failed.
+TEST_F(DrawnLinesTest, TheCaretIsScaled) {
+    TEdit& field = *form->decimal;
+    Retype(field, "12");
+    const TPixels pixels = Read(field);
+    const TRect caret = field.CharacterBox(field.Caret());
+    const TRGB ink = ColorToRGB(field.Font.Color);
+    int columns = 0;
+    for (int x = std::max(0, caret.left - 3); x < caret.left + 8 && x < pixels.width; ++x) {
+        bool whole = true;
+        for (int y = caret.top; y < caret.top + caret.height; ++y)
+            whole = whole && pixels.Is(x, y, ink);
+        columns += whole ? 1 : 0;
+    }
+    const int expected = form->PixelsPerInch == 96 ? 2 : form->PixelsPerInch == 192 ? 4 : 3;
+    EXPECT_EQ(columns, expected) << "the caret at " << form->PixelsPerInch << " dpi";
+}
+
 // A spin box's buttons are raised by two lines of the same thickness: from
 // the right edge of the up button, at a quarter of the buttons' height, the
 // dark and the shadow lines come before its face. Calibrated with FLTK's own
