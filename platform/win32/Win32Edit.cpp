@@ -89,6 +89,21 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
         edit->MousePressed();
         break;
+    case WM_SETFOCUS: {
+        // The edit makes its caret one pixel wide at any density: the same
+        // caret again, as wide as the density's lines.
+        const LRESULT result = CallOriginal(window, message, w, l);
+        const int width = edit->LineWidth();
+        if (width > 1 && GetFocus() == window) {
+            POINT at{};
+            GetCaretPos(&at);
+            DestroyCaret();
+            CreateCaret(window, nullptr, width, TextHeight(edit->Font));
+            SetCaretPos(at.x, at.y);
+            ShowCaret(window);
+        }
+        return result;
+    }
     default:
         break;
     }

@@ -16,6 +16,29 @@ bool Inside(HWND window, LPARAM l) {
     return PtInRect(&area, at) != 0;
 }
 
+// The font's own underline is one pixel thick at any density: at another
+// density it is drawn again over it, as thick as the density's lines and as
+// long as the text, centred where the font puts it.
+void ThickenUnderline(HWND window, TWEBLabel& link) {
+    const int thickness = link.LineWidth();
+    if (thickness <= 1) return;
+    const TFont font = link.DrawFont();
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, FontHandle(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    OUTLINETEXTMETRICW outline{};
+    outline.otmSize = sizeof outline;
+    // Below the baseline by the font's own measure, or by one pixel.
+    const int below =
+        GetOutlineTextMetricsW(dc, sizeof outline, &outline) ? -outline.otmsUnderscorePosition : 1;
+    const int top = metrics.tmAscent + below - thickness / 2;
+    const RECT line{0, top, TextWidth(font, link.Caption), top + thickness};
+    FillRect(dc, &line, ColorBrush(link.Font.Color));
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+}
+
 LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     // Only a link's window has this procedure.
     auto* link = static_cast<TWEBLabel*>(ControlOf(window));
@@ -51,6 +74,11 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
         return 0;
+    case WM_PAINT: {
+        const LRESULT result = CallOriginal(window, message, w, l);
+        ThickenUnderline(window, *link);
+        return result;
+    }
     default:
         break;
     }

@@ -341,3 +341,85 @@ TEST_F(DrawnLinesTest, SpinButtonFramesAreScaled) {
 
 } // namespace
 #endif
+
+#ifdef _WIN32
+#include "Win32Look.h"
+#include "Win32Native.h"
+
+namespace {
+
+// The form shown and drawn, read back from the screen.
+class DrawnLinesTest : public TextFitTest {
+protected:
+    void SetUp() override {
+        TextFitTest::SetUp();
+        form->Show();
+        Pump();
+    }
+    static void Pump() {
+        for (int i = 0; i < 10; ++i) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            Sleep(20);
+        }
+    }
+    // The thickness expected at the form's density: one pixel at 96 per
+    // inch, scaled.
+    int ExpectedLine() const { return form->LineWidth(); }
+};
+
+// A link's underline, read from the screen beyond the link's right end too
+// (as the text is measured, a line drawn longer is not clipped there): as
+// long as its text, and one pixel at 96 per inch thick, scaled.
+TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
+    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
+        RECT area{};
+        GetWindowRect(Win32Window(*link), &area);
+        const int width = link->Width + 10, height = link->Height;
+        // One copy of the screen's pixels there, read pixel by pixel.
+        HDC screen = GetDC(nullptr);
+        HDC copy = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        HGDIOBJ old = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        const COLORREF navy = ColorRef(link->Font.Color);
+        const int textWidth = TextWidth(link->DrawFont(), link->Caption);
+        int rows = 0;
+        for (int y = 0; y < height; ++y) {
+            int run = 0;
+            while (run < width && GetPixel(copy, run, y) == navy)
+                ++run;
+            if (run < textWidth / 2) continue;
+            ++rows;
+            EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
+        }
+        SelectObject(copy, old);
+        DeleteObject(bitmap);
+        DeleteDC(copy);
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(rows, ExpectedLine())
+            << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
+    }
+}
+
+// The caret in a field, and in a read-only one, is as wide as the density's
+// lines (one pixel at 96 per inch, scaled) and as tall as its text.
+TEST_F(DrawnLinesTest, TheCaretIsScaled) {
+    for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
+        field->SetFocus();
+        Pump();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+        EXPECT_EQ(info.hwndCaret, Win32Window(*field)) << field->Name;
+        EXPECT_EQ(info.rcCaret.right - info.rcCaret.left, ExpectedLine())
+            << field->Name << "'s caret at " << form->PixelsPerInch << " dpi";
+        EXPECT_EQ(info.rcCaret.bottom - info.rcCaret.top, TextHeight(field->Font)) << field->Name;
+    }
+}
+
+} // namespace
+#endif
