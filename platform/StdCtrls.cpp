@@ -86,16 +86,13 @@ bool SameFace(const TFont& a, const TFont& b) {
     return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold;
 }
 
-} // namespace
-
-TFont TLabel::DrawFont() {
-    const int dpi = DensityOf(*this);
-    if (dpi == kDesignDensity || Font.Height == 0) return Font;
+// The font of LABEL drawn at DPI, as DrawFont tells it.
+TFont MeasureDrawFont(TLabel& self, int dpi) {
     std::vector<TLabel*> labels;
-    if (TForm* form = Form())
+    if (TForm* form = self.Form())
         CollectLabels(*form, labels);
     else
-        labels.push_back(this);
+        labels.push_back(&self);
     // Every text of every label in this face, with its width at 96 times
     // the scale (kept as width * dpi, to compare with width * 96).
     struct TText {
@@ -104,17 +101,17 @@ TFont TLabel::DrawFont() {
     };
     std::vector<TText> texts;
     for (TLabel* label : labels) {
-        if (!SameFace(label->Font, Font)) continue;
+        if (!SameFace(label->Font, self.Font)) continue;
         const TFont design = DesignFont(label->Font, dpi);
         for (std::string& text : ScaledTexts(*label, dpi)) {
             const long width = static_cast<long>(TextWidth(design, text)) * dpi;
             texts.push_back({std::move(text), width});
         }
     }
-    const int sign = Font.Height < 0 ? -1 : 1;
-    const int smallest = std::max(1, DesignFont(Font, dpi).PixelSize());
-    TFont font = Font;
-    for (int size = Font.PixelSize(); size > smallest; --size) {
+    const int sign = self.Font.Height < 0 ? -1 : 1;
+    const int smallest = std::max(1, DesignFont(self.Font, dpi).PixelSize());
+    TFont font = self.Font;
+    for (int size = self.Font.PixelSize(); size > smallest; --size) {
         font.Height = sign * size;
         bool fit = true;
         for (const TText& t : texts)
@@ -126,18 +123,47 @@ TFont TLabel::DrawFont() {
     return font;
 }
 
-std::vector<std::string> TLabel::WrappedLines() {
+} // namespace
+
+TLabel::TMeasuredFor TLabel::MeasuredFor(bool withText) {
+    TMeasuredFor key{DensityOf(*this), Font.Name, Font.Height, Font.Bold, {}, -1};
+    if (withText) {
+        key.caption = Caption;
+        key.width = Width;
+    }
+    return key;
+}
+
+TFont TLabel::DrawFont() {
     const int dpi = DensityOf(*this);
+    if (dpi == kDesignDensity || Font.Height == 0) return Font;
+    TFont font = Font;
+    const TMeasuredFor key = MeasuredFor(false);
+    if (drawFontFor_ != key) {
+        drawHeight_ = MeasureDrawFont(*this, dpi).Height;
+        drawFontFor_ = key;
+    }
+    font.Height = drawHeight_;
+    return font;
+}
+
+std::vector<std::string> TLabel::WrappedLines() {
+    const TMeasuredFor key = MeasuredFor(true);
+    if (linesFor_ == key) return lines_;
+    const int dpi = key.dpi;
     const TFont font = DrawFont();
+    lines_.clear();
     if (dpi != kDesignDensity) {
         std::vector<std::string> lines =
             BreakLines(Caption, DesignFont(Font, dpi), MulDivRound(Width, kDesignDensity, dpi));
         bool fit = true;
         for (const std::string& line : lines)
             fit = fit && TextWidth(font, line) <= Width;
-        if (fit) return lines;
+        if (fit) lines_ = std::move(lines);
     }
-    return BreakLines(Caption, font, Width);
+    if (lines_.empty()) lines_ = BreakLines(Caption, font, Width);
+    linesFor_ = key;
+    return lines_;
 }
 
 std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {

@@ -44,6 +44,24 @@ public:
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
+
+private:
+    // Both are measured again only when what they were measured for
+    // changed: the density, the label's face, and for the lines its caption
+    // and width (the texts of the other labels are taken as loaded).
+    struct TMeasuredFor {
+        int dpi = 0;
+        std::string name;
+        int height = 0;
+        bool bold = false;
+        std::string caption;
+        int width = -1;
+        bool operator==(const TMeasuredFor&) const = default;
+    };
+    TMeasuredFor MeasuredFor(bool withText);
+    std::optional<TMeasuredFor> drawFontFor_, linesFor_;
+    int drawHeight_ = 0;
+    std::vector<std::string> lines_;
 };
 
 // A frame with a caption, holding controls placed relative to its top-left.

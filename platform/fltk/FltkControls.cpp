@@ -70,7 +70,7 @@ public:
         if (label_.WordWrap) {
             // The lines the rules break it into, one below the other.
             int top = y();
-            for (const std::string& line : label_.WrappedLines()) {
+            for (const std::string& line : lines) {
                 DrawText(line, x(), top, w(), fl_height(), align);
                 top += fl_height();
             }

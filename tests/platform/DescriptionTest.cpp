@@ -225,6 +225,37 @@ TEST_F(LoaderTest, ChangingTheDensityScalesAllOrNothing) {
     EXPECT_EQ(spin->Width, 1700000000);
 }
 
+// A label's font and its lines, measured once and kept, are measured anew
+// when the density, its face, its caption or its width change (this
+// backend's text is 6 pixels a character in any font). Calibrated by keeping
+// them whatever changed: each change below failed.
+TEST_F(LoaderTest, ALabelIsMeasuredAnewWhenWhatItWasMeasuredForChanges) {
+    TTestForm form(Application, R"(object F: TTestForm
+  Font.Height = -11
+  object notice: TLabel
+    Width = 60
+    AutoSize = False
+    WordWrap = True
+    Caption = 'aaaa bbbb cccc'
+  end
+end
+)");
+    auto* notice = dynamic_cast<TLabel*>(form.FindComponent("notice"));
+    ASSERT_TRUE(notice);
+    using TLines = std::vector<std::string>;
+    EXPECT_EQ(notice->WrappedLines(), (TLines{"aaaa bbbb", "cccc"}));
+    notice->Caption = "aaaa bbbb cccc dd";
+    EXPECT_EQ(notice->WrappedLines(), (TLines{"aaaa bbbb", "cccc dd"}));
+    notice->Width = 200;
+    EXPECT_EQ(notice->WrappedLines(), (TLines{"aaaa bbbb cccc dd"}));
+    ASSERT_TRUE(form.ChangeDensity(144));
+    EXPECT_EQ(notice->DrawFont().Height, -17);
+    ASSERT_TRUE(form.ChangeDensity(192));
+    EXPECT_EQ(notice->DrawFont().Height, -23);
+    notice->Font.Height = -30;
+    EXPECT_EQ(notice->DrawFont().Height, -30);
+}
+
 // A control kind of the tests' own, added as platform/README.md says: its
 // class with its descriptor, registered by itself, and its native part
 // (which the test backend would make; this kind is the tests' only).
