@@ -369,37 +369,52 @@ protected:
     // The thickness expected at the form's density: one pixel at 96 per
     // inch, scaled.
     int ExpectedLine() const { return form->LineWidth(); }
-};
-
-// A link's underline, read from the screen beyond the link's right end too
-// (as the text is measured, a line drawn longer is not clipped there): as
-// long as its text, and one pixel at 96 per inch thick, scaled.
-TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
-    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
+    // The screen's pixels over CONTROL and EXTRA columns to its right.
+    struct TPixels {
+        std::vector<COLORREF> data;
+        int width, height;
+        COLORREF At(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+    };
+    static TPixels Read(const TControl& control, int extra = 0) {
         RECT area{};
-        GetWindowRect(Win32Window(*link), &area);
-        const int width = link->Width + 10, height = link->Height;
-        // One copy of the screen's pixels there, read pixel by pixel.
+        GetWindowRect(Win32Window(control), &area);
+        TPixels pixels{{}, control.Width + extra, control.Height};
+        // One copy of the screen there, read pixel by pixel.
         HDC screen = GetDC(nullptr);
         HDC copy = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
         HGDIOBJ old = SelectObject(copy, bitmap);
-        BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        BitBlt(copy, 0, 0, pixels.width, pixels.height, screen, area.left, area.top, SRCCOPY);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                pixels.data.push_back(GetPixel(copy, x, y));
+        SelectObject(copy, old);
+        DeleteObject(bitmap);
+        DeleteDC(copy);
+        ReleaseDC(nullptr, screen);
+        return pixels;
+    }
+};
+
+// A link's underline, read beyond the link's right end too (a line drawn
+// longer than its text would show there): as long as its text, and one
+// pixel at 96 per inch thick, scaled. Calibrated with the font's own
+// underline, one pixel at any density: at 144 and 192 this failed; and with
+// links 7 pixels wider than their text and underlined across: it failed.
+TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
+    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
+        const TPixels pixels = Read(*link, 10);
         const COLORREF navy = ColorRef(link->Font.Color);
         const int textWidth = TextWidth(link->DrawFont(), link->Caption);
         int rows = 0;
-        for (int y = 0; y < height; ++y) {
+        for (int y = 0; y < pixels.height; ++y) {
             int run = 0;
-            while (run < width && GetPixel(copy, run, y) == navy)
+            while (run < pixels.width && pixels.At(run, y) == navy)
                 ++run;
             if (run < textWidth / 2) continue;
             ++rows;
             EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
         }
-        SelectObject(copy, old);
-        DeleteObject(bitmap);
-        DeleteDC(copy);
-        ReleaseDC(nullptr, screen);
         EXPECT_EQ(rows, ExpectedLine())
             << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
     }
@@ -407,6 +422,8 @@ TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
 
 // The caret in a field, and in a read-only one, is as wide as the density's
 // lines (one pixel at 96 per inch, scaled) and as tall as its text.
+// Calibrated with the edit's own caret, one pixel at any density: at 144
+// this failed.
 TEST_F(DrawnLinesTest, TheCaretIsScaled) {
     for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
         field->SetFocus();
