@@ -38,6 +38,18 @@ void DropPendingCharacters(HWND window) {
     }
 }
 
+// The focused edit's caret made again, as wide as the density's lines.
+void WidenCaret(HWND window, TEdit& edit) {
+    const int width = edit.LineWidth();
+    if (width <= 1 || GetFocus() != window) return;
+    POINT at{};
+    GetCaretPos(&at);
+    DestroyCaret();
+    CreateCaret(window, nullptr, width, TextHeight(edit.Font));
+    SetCaretPos(at.x, at.y);
+    ShowCaret(window);
+}
+
 LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     // Only an edit's window has this procedure.
     auto* part = static_cast<TWin32EditPart*>(NativeOf(window));
@@ -89,19 +101,12 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
         edit->MousePressed();
         break;
-    case WM_SETFOCUS: {
-        // The edit makes its caret one pixel wide at any density: the same
-        // caret again, as wide as the density's lines.
+    case WM_SETFOCUS:
+    case WM_SETFONT: {
+        // The edit makes its caret as it takes the focus, and again for a
+        // new font, one pixel wide at any density.
         const LRESULT result = CallOriginal(window, message, w, l);
-        const int width = edit->LineWidth();
-        if (width > 1 && GetFocus() == window) {
-            POINT at{};
-            GetCaretPos(&at);
-            DestroyCaret();
-            CreateCaret(window, nullptr, width, TextHeight(edit->Font));
-            SetCaretPos(at.x, at.y);
-            ShowCaret(window);
-        }
+        WidenCaret(window, *edit);
         return result;
     }
     default:

@@ -422,20 +422,28 @@ TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
 
 // The caret in a field, and in a read-only one, is as wide as the density's
 // lines (one pixel at 96 per inch, scaled) and as tall as its text.
-// Calibrated with the edit's own caret, one pixel at any density: at 144
-// this failed.
+// So it stays when the window moves to a screen of another density while a
+// field has the focus. Calibrated with the edit's own caret, one pixel at
+// any density: at 144 this failed; and with the caret made again only as a
+// field takes the focus: at 96, moved to 192, this failed.
 TEST_F(DrawnLinesTest, TheCaretIsScaled) {
-    for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
-        field->SetFocus();
-        Pump();
+    const auto expectCaret = [&](TEdit& field) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
         ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
-        EXPECT_EQ(info.hwndCaret, Win32Window(*field)) << field->Name;
+        EXPECT_EQ(info.hwndCaret, Win32Window(field)) << field.Name;
         EXPECT_EQ(info.rcCaret.right - info.rcCaret.left, ExpectedLine())
-            << field->Name << "'s caret at " << form->PixelsPerInch << " dpi";
-        EXPECT_EQ(info.rcCaret.bottom - info.rcCaret.top, TextHeight(field->Font)) << field->Name;
+            << field.Name << "'s caret at " << form->PixelsPerInch << " dpi";
+        EXPECT_EQ(info.rcCaret.bottom - info.rcCaret.top, TextHeight(field.Font)) << field.Name;
+    };
+    for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
+        field->SetFocus();
+        Pump();
+        expectCaret(*field);
     }
+    ASSERT_TRUE(form->ChangeDensity(form->PixelsPerInch == 192 ? 144 : 192));
+    Pump();
+    expectCaret(*form->ip);
 }
 
 } // namespace
