@@ -152,17 +152,17 @@ same_after_repaint() {
 # shows_whole WHAT NAME: the text in the focused field NAME (of the layout)
 # stands where it stands with the caret at its end as with the caret at its
 # start, so it is not scrolled: only the caret's own pixels may differ, at
-# most 2 wide and as high as the field, in its two places. The field must
-# change as the caret moves.
+# most 2 wide at 96 dpi (scaled with the density) and as high as the field,
+# in its two places. The field must change as the caret moves.
 shows_whole() {
     checks=$((checks + 1))
-    local geometry differ height end="$SHOTS/fit-$checks-end.ppm" home="$SHOTS/fit-$checks-home.ppm"
+    local geometry differ height caret end="$SHOTS/fit-$checks-end.ppm" home="$SHOTS/fit-$checks-home.ppm"
     rect_of "$2"
-    geometry="${RW}x${RH}+${RX}+${RY}" height=$RH
+    geometry="${RW}x${RH}+${RX}+${RY}" height=$RH caret=$(((2 * DPI + 48) / 96))
     differ=$(keys End && shot "fit-$checks-end" && keys Home &&
         "$WINDOW_PIXELS" still "$MAIN_WINDOW" "$home" "$SETTLE" "$end" "$geometry" &&
         "$WINDOW_PIXELS" differ "$end" "$home" "$geometry") || differ="?"
-    if [ "$differ" != "?" ] && [ "$differ" -le $((2 * 2 * height)) ]; then
+    if [ "$differ" != "?" ] && [ "$differ" -le $((2 * caret * height)) ]; then
         echo "ok: $1 shows whole"
         rm -f "$end" "$home"
     else
