@@ -77,9 +77,10 @@ void TEditWidget::draw() {
     cursor_color(color());
     Fl_Input::draw();
     cursor_color(caret);
+    // Within the text's line: FLTK redraws only those rows of it as the
+    // caret moves.
     const TRect at = CharacterBox(position());
-    fl_push_clip(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
-                 h() - Fl::box_dh(box()));
+    fl_push_clip(x() + Fl::box_dx(box()), at.top, w() - Fl::box_dw(box()), at.height);
     fl_color(caret);
     if (readonly()) {
         const int line = edit_.LineWidth();

@@ -319,6 +319,39 @@ TEST_F(DrawnLinesTest, TheCaretIsScaled) {
     EXPECT_EQ(columns, expected) << "the caret at " << form->PixelsPerInch << " dpi";
 }
 
+// As the caret moves, and as the field loses the focus, FLTK draws again
+// only the part of the field's line it touched: what it leaves shows what a
+// full redraw shows, in a field and in a read-only one. Calibrated by
+// drawing the read-only mark unclipped: at 144 and 192 dpi its square ends
+// reached a row below the line and stayed behind, and this failed.
+TEST_F(DrawnLinesTest, TheCaretLeavesNothingBehindAsItMoves) {
+    for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
+        field->SetFocus();
+        Key(FL_End);
+        const auto shown = [&] {
+            Pump();
+            static_cast<Fl_Window*>(FltkWidget(*form))->make_current();
+            return std::unique_ptr<uchar[]>(fl_read_image(
+                nullptr, field->FormLeft(), field->FormTop(), field->Width, field->Height));
+        };
+        const std::size_t size = static_cast<std::size_t>(field->Width * field->Height * 3);
+        for (int step = 0; step < 5; ++step) {
+            if (step < 2)
+                Key(FL_Left);
+            else if (step == 2)
+                Key(FL_Home);
+            else if (step == 3)
+                Key(FL_End);
+            else
+                form->SpecialIp->SetFocus();
+            const std::unique_ptr<uchar[]> left = shown();
+            const std::unique_ptr<uchar[]> full = Read(*field).data;
+            EXPECT_TRUE(std::equal(left.get(), left.get() + size, full.get()))
+                << field->Name << " after step " << step << " at " << form->PixelsPerInch << " dpi";
+        }
+    }
+}
+
 // A spin box's buttons are raised by two lines of the same thickness: from
 // the right edge of the up button, at a quarter of the buttons' height, the
 // dark and the shadow lines come before its face. Calibrated with FLTK's own
