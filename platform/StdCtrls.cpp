@@ -125,20 +125,15 @@ TFont MeasureDrawFont(TLabel& self, int dpi) {
 
 } // namespace
 
-TLabel::TMeasuredFor TLabel::MeasuredFor(bool withText) {
-    TMeasuredFor key{DensityOf(*this), Font.Name, Font.Height, Font.Bold, {}, -1};
-    if (withText) {
-        key.caption = Caption;
-        key.width = Width;
-    }
-    return key;
+TLabel::TMeasuredFor TLabel::MeasuredFor() {
+    return {DensityOf(*this), Font.Name, Font.Height, Font.Bold, Caption, Width, WordWrap};
 }
 
 TFont TLabel::DrawFont() {
     const int dpi = DensityOf(*this);
     if (dpi == kDesignDensity || Font.Height == 0) return Font;
     TFont font = Font;
-    const TMeasuredFor key = MeasuredFor(false);
+    const TMeasuredFor key = MeasuredFor();
     if (drawFontFor_ != key) {
         drawHeight_ = MeasureDrawFont(*this, dpi).Height;
         drawFontFor_ = key;
@@ -148,7 +143,7 @@ TFont TLabel::DrawFont() {
 }
 
 std::vector<std::string> TLabel::WrappedLines() {
-    const TMeasuredFor key = MeasuredFor(true);
+    const TMeasuredFor key = MeasuredFor();
     if (linesFor_ == key) return lines_;
     const int dpi = key.dpi;
     const TFont font = DrawFont();

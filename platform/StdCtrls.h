@@ -47,18 +47,19 @@ protected:
 
 private:
     // Both are measured again only when what they were measured for
-    // changed: the density, the label's face, and for the lines its caption
-    // and width (the texts of the other labels are taken as loaded).
+    // changed: the density, the label's face, its caption, width and
+    // wrapping (the texts of the other labels are taken as loaded).
     struct TMeasuredFor {
         int dpi = 0;
         std::string name;
         int height = 0;
         bool bold = false;
         std::string caption;
-        int width = -1;
+        int width = 0;
+        bool wordWrap = false;
         bool operator==(const TMeasuredFor&) const = default;
     };
-    TMeasuredFor MeasuredFor(bool withText);
+    TMeasuredFor MeasuredFor();
     std::optional<TMeasuredFor> drawFontFor_, linesFor_;
     int drawHeight_ = 0;
     std::vector<std::string> lines_;
