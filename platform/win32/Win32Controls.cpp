@@ -52,8 +52,12 @@ public:
         const TFont font = label_.DrawFont();
         label_.TextMeasured(TextWidth(font, label_.Caption), TextHeight(font));
         SetWindowTextW(window, Wide(label_.Caption).c_str());
-        PlaceWindow(window, label_, font);
+        PlaceWindow(window, label_, WindowFont(font));
     }
+
+protected:
+    // The font its window draws the text in.
+    virtual TFont WindowFont(const TFont& font) { return font; }
 
 private:
     TLabel& label_;
@@ -62,7 +66,8 @@ private:
 // A link: a label that hears the pointer.
 class TWin32Link : public TWin32Label {
 public:
-    TWin32Link(TWEBLabel& link, TNativeControl& parent) : TWin32Label(link, parent, SS_NOTIFY) {
+    TWin32Link(TWEBLabel& link, TNativeControl& parent)
+        : TWin32Label(link, parent, SS_NOTIFY), link_(link) {
         SubclassLink(window);
     }
     void SetCursor(TCursor cursor) override {
@@ -70,6 +75,10 @@ public:
                                          : cursor == TCursor::Hand ? IDC_HAND
                                                                    : IDC_ARROW));
     }
+
+private:
+    TFont WindowFont(const TFont& font) override { return LinkWindowFont(link_, font); }
+    TWEBLabel& link_;
 };
 
 // Child controls of a group box tell the box, not the form: pass it on.

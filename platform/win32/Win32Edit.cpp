@@ -38,10 +38,17 @@ void DropPendingCharacters(HWND window) {
     }
 }
 
-// The focused edit's caret made again, as wide as the density's lines.
-void WidenCaret(HWND window, TEdit& edit) {
+// The focused edit's caret made again, as wide as the density's lines when
+// that is wider than the system's caret width (the user's setting).
+void WidenCaret(HWND window) {
+    if (!IsWindow(window) || GetFocus() != window) return;
+    TWin32Native* part = NativeOf(window);
+    if (!part) return;
+    TControl& edit = part->Control();
+    DWORD system = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &system, 0);
     const int width = edit.LineWidth();
-    if (width <= 1 || GetFocus() != window) return;
+    if (width <= static_cast<int>(system)) return;
     POINT at{};
     GetCaretPos(&at);
     DestroyCaret();
@@ -105,8 +112,10 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_SETFONT: {
         // The edit makes its caret as it takes the focus, and again for a
         // new font, one pixel wide at any density.
+        // The edit tells its parent that it has the focus, whose handlers
+        // may do anything.
         const LRESULT result = CallOriginal(window, message, w, l);
-        WidenCaret(window, *edit);
+        WidenCaret(window);
         return result;
     }
     default:

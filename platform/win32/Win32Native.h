@@ -35,8 +35,13 @@ HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t
 void PlaceWindow(HWND window, const TControl& control);
 // The same with FONT, where the control is drawn in another than its own.
 void PlaceWindow(HWND window, const TControl& control, const TFont& font);
-// Routes a link's window's pointer messages to its TWEBLabel.
+// Routes a link's window's pointer messages to its TWEBLabel, and draws its
+// underline where the link has its own.
 void SubclassLink(HWND window);
+// The font a link's window draws its text in: FONT, less its underline at a
+// density whose lines are wider than a pixel, where the link draws its own
+// underline as thick as they are (the font's is one pixel at any density).
+TFont LinkWindowFont(TWEBLabel& link, TFont font);
 class TForm;
 // Names the form's fields and marks its links for screen readers; once its
 // controls are all made. A window's annotations go before the window:

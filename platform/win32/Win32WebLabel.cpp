@@ -16,20 +16,23 @@ bool Inside(HWND window, LPARAM l) {
     return PtInRect(&area, at) != 0;
 }
 
-// The font's own underline is one pixel thick at any density: at another
-// density it is drawn again over it, as thick as the density's lines and as
-// long as the text, centred where the font puts it.
-void ThickenUnderline(HWND window, TWEBLabel& link) {
+bool DrawsOwnUnderline(TWEBLabel& link) {
+    return link.Font.Underline && link.LineWidth() > 1;
+}
+
+// The link's own underline: as long as its text and as thick as the
+// density's lines, centred where the font puts its underline (one pixel
+// below the baseline for a font that does not say).
+void DrawUnderline(HWND window, TWEBLabel& link) {
+    if (!DrawsOwnUnderline(link)) return;
     const int thickness = link.LineWidth();
-    if (thickness <= 1) return;
     const TFont font = link.DrawFont();
     HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, FontHandle(font));
+    HGDIOBJ old = SelectObject(dc, FontHandle(LinkWindowFont(link, font)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     OUTLINETEXTMETRICW outline{};
     outline.otmSize = sizeof outline;
-    // Below the baseline by the font's own measure, or by one pixel.
     const int below =
         GetOutlineTextMetricsW(dc, sizeof outline, &outline) ? -outline.otmsUnderscorePosition : 1;
     const int top = metrics.tmAscent + below - thickness / 2;
@@ -76,7 +79,7 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_PAINT: {
         const LRESULT result = CallOriginal(window, message, w, l);
-        ThickenUnderline(window, *link);
+        DrawUnderline(window, *link);
         return result;
     }
     default:
@@ -86,6 +89,11 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 
 } // namespace
+
+TFont LinkWindowFont(TWEBLabel& link, TFont font) {
+    if (DrawsOwnUnderline(link)) font.Underline = false;
+    return font;
+}
 
 void SubclassLink(HWND window) {
     Subclass(window, LinkProc);

@@ -401,7 +401,15 @@ protected:
     }
     // The thickness expected at the form's density: one pixel at 96 per
     // inch, scaled.
-    int ExpectedLine() const { return form->LineWidth(); }
+    int ExpectedLine() const {
+        switch (form->PixelsPerInch) {
+        case 144:
+        case 192:
+            return 2;
+        default:
+            return 1;
+        }
+    }
     // The screen's pixels over CONTROL and EXTRA columns to its right.
     struct TPixels {
         std::vector<COLORREF> data;
