@@ -96,6 +96,21 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
 
 } // namespace
 
+namespace {
+
+// The thickness of a line of one pixel at 96 per inch, at DPI.
+int LineAt(int dpi) {
+    switch (dpi) {
+    case 144:
+    case 192:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
 #ifndef _WIN32
 #include "FltkLook.h"
 #include "Form1Fixture.h"
@@ -109,12 +124,11 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
 
 namespace {
 
-// The window's lines as drawn, read back from the X server: a link's
-// underline as long as its text and one pixel at 96 per inch thick, scaled
-// (2 at 144 and 192, where text strokes are 2); a field's sunken frame of two
-// such lines. Calibrated by drawing them 1 pixel thick at every density, as
-// FLTK's own line and down box do: at 144 and 192 this failed; and by an
-// underline 7 pixels longer than its text, which failed too.
+// The window's lines as drawn, read back from the X server: a field's
+// sunken frame of two lines one pixel at 96 per inch thick, scaled (2 at 144
+// and 192, where text strokes are 2). Calibrated by drawing them 1 pixel
+// thick at every density, as FLTK's own down box does: at 144 and 192 this
+// failed.
 class DrawnLinesTest : public Form1Test {
 protected:
     struct TPixels {
@@ -137,37 +151,8 @@ protected:
             control.Width + extra, control.Height};
         return pixels;
     }
-    // The thickness expected at the form's density.
-    int ExpectedLine() const {
-        switch (form->PixelsPerInch) {
-        case 144:
-        case 192:
-            return 2;
-        default:
-            return 1;
-        }
-    }
+    int ExpectedLine() const { return LineAt(form->PixelsPerInch); }
 };
-
-TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
-    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
-        // Beyond its right end too: a line drawn longer is not clipped.
-        const TPixels pixels = Read(*link, 10);
-        const TRGB navy = ColorToRGB(link->Font.Color);
-        const int textWidth = TextWidth(link->DrawFont(), link->Caption);
-        int rows = 0;
-        for (int y = 0; y < pixels.height; ++y) {
-            int run = 0;
-            while (run < pixels.width && pixels.Is(run, y, navy))
-                ++run;
-            if (run < textWidth / 2) continue;
-            ++rows;
-            EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
-        }
-        EXPECT_EQ(rows, ExpectedLine())
-            << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
-    }
-}
 
 // Each label beside another control is drawn no wider than the width its
 // text is measured at, which the gaps above are reckoned from: the rightmost
@@ -399,22 +384,14 @@ protected:
             Sleep(20);
         }
     }
-    // The thickness expected at the form's density: one pixel at 96 per
-    // inch, scaled.
-    int ExpectedLine() const {
-        switch (form->PixelsPerInch) {
-        case 144:
-        case 192:
-            return 2;
-        default:
-            return 1;
-        }
-    }
+    int ExpectedLine() const { return LineAt(form->PixelsPerInch); }
     // The screen's pixels over CONTROL and EXTRA columns to its right.
     struct TPixels {
         std::vector<COLORREF> data;
         int width, height;
-        COLORREF At(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+        bool Is(int x, int y, TRGB rgb) const {
+            return data[static_cast<std::size_t>(y * width + x)] == RGB(rgb.r, rgb.g, rgb.b);
+        }
     };
     static TPixels Read(const TControl& control, int extra = 0) {
         RECT area{};
@@ -436,30 +413,6 @@ protected:
         return pixels;
     }
 };
-
-// A link's underline, read beyond the link's right end too (a line drawn
-// longer than its text would show there): as long as its text, and one
-// pixel at 96 per inch thick, scaled. Calibrated with the font's own
-// underline, one pixel at any density: at 144 and 192 this failed; and with
-// links 7 pixels wider than their text and underlined across: it failed.
-TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
-    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
-        const TPixels pixels = Read(*link, 10);
-        const COLORREF navy = ColorRef(link->Font.Color);
-        const int textWidth = TextWidth(link->DrawFont(), link->Caption);
-        int rows = 0;
-        for (int y = 0; y < pixels.height; ++y) {
-            int run = 0;
-            while (run < pixels.width && pixels.At(run, y) == navy)
-                ++run;
-            if (run < textWidth / 2) continue;
-            ++rows;
-            EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
-        }
-        EXPECT_EQ(rows, ExpectedLine())
-            << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
-    }
-}
 
 // The caret in a field, and in a read-only one, is as wide as the density's
 // lines (one pixel at 96 per inch, scaled) and as tall as its text.
@@ -489,3 +442,34 @@ TEST_F(DrawnLinesTest, TheCaretIsScaled) {
 
 } // namespace
 #endif
+
+namespace {
+
+// A link's underline, read beyond the link's right end too (a line drawn
+// longer than its text would show there): as long as its text, and one
+// pixel at 96 per inch thick, scaled. Calibrated on Linux by drawing it 1
+// pixel thick at every density, as FLTK's own line does, and under Wine with
+// the font's own underline, one pixel at any density: at 144 and 192 this
+// failed; and by an underline 7 pixels longer than its text (on Linux) or
+// links 7 pixels wider than their text and underlined across (under Wine),
+// which failed too.
+TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
+    for (TWEBLabel* link : {form->WEBLabel1, form->WEBLabel2}) {
+        const auto pixels = Read(*link, 10);
+        const TRGB navy = ColorToRGB(link->Font.Color);
+        const int textWidth = TextWidth(link->DrawFont(), link->Caption);
+        int rows = 0;
+        for (int y = 0; y < pixels.height; ++y) {
+            int run = 0;
+            while (run < pixels.width && pixels.Is(run, y, navy))
+                ++run;
+            if (run < textWidth / 2) continue;
+            ++rows;
+            EXPECT_EQ(run, textWidth) << link->Name << "'s underline, row " << y;
+        }
+        EXPECT_EQ(rows, ExpectedLine())
+            << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
+    }
+}
+
+} // namespace
