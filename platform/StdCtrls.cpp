@@ -125,29 +125,30 @@ TFont MeasureDrawFont(TLabel& self, int dpi) {
 
 } // namespace
 
-TLabel::TMeasuredFor TLabel::MeasuredFor() {
-    return {DensityOf(*this), Font.Name, Font.Height, Font.Bold, Caption, Width, WordWrap};
+void TLabel::ForgetIfChanged() {
+    const TMeasuredFor now{DensityOf(*this), Font.Name, Font.Height, Font.Bold,
+                           Caption,          Width,     WordWrap};
+    if (measuredFor_ == now) return;
+    measuredFor_ = now;
+    drawHeight_.reset();
+    lines_.reset();
 }
 
 TFont TLabel::DrawFont() {
     const int dpi = DensityOf(*this);
     if (dpi == kDesignDensity || Font.Height == 0) return Font;
+    ForgetIfChanged();
+    if (!drawHeight_) drawHeight_ = MeasureDrawFont(*this, dpi).Height;
     TFont font = Font;
-    const TMeasuredFor key = MeasuredFor();
-    if (drawFontFor_ != key) {
-        drawHeight_ = MeasureDrawFont(*this, dpi).Height;
-        drawFontFor_ = key;
-    }
-    font.Height = drawHeight_;
+    font.Height = *drawHeight_;
     return font;
 }
 
 std::vector<std::string> TLabel::WrappedLines() {
-    const TMeasuredFor key = MeasuredFor();
-    if (linesFor_ == key) return lines_;
-    const int dpi = key.dpi;
+    ForgetIfChanged();
+    if (lines_) return *lines_;
+    const int dpi = DensityOf(*this);
     const TFont font = DrawFont();
-    lines_.clear();
     if (dpi != kDesignDensity) {
         std::vector<std::string> lines =
             BreakLines(Caption, DesignFont(Font, dpi), MulDivRound(Width, kDesignDensity, dpi));
@@ -156,9 +157,8 @@ std::vector<std::string> TLabel::WrappedLines() {
             fit = fit && TextWidth(font, line) <= Width;
         if (fit) lines_ = std::move(lines);
     }
-    if (lines_.empty()) lines_ = BreakLines(Caption, font, Width);
-    linesFor_ = key;
-    return lines_;
+    if (!lines_) lines_ = BreakLines(Caption, font, Width);
+    return *lines_;
 }
 
 std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {

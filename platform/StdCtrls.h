@@ -59,10 +59,11 @@ private:
         bool wordWrap = false;
         bool operator==(const TMeasuredFor&) const = default;
     };
-    TMeasuredFor MeasuredFor();
-    std::optional<TMeasuredFor> drawFontFor_, linesFor_;
-    int drawHeight_ = 0;
-    std::vector<std::string> lines_;
+    // Forgets both when what they were measured for changed.
+    void ForgetIfChanged();
+    std::optional<TMeasuredFor> measuredFor_;
+    std::optional<int> drawHeight_;
+    std::optional<std::vector<std::string>> lines_;
 };
 
 // A frame with a caption, holding controls placed relative to its top-left.

@@ -110,10 +110,9 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         break;
     case WM_SETFOCUS:
     case WM_SETFONT: {
-        // The edit makes its caret as it takes the focus, and again for a
-        // new font, one pixel wide at any density.
-        // The edit tells its parent that it has the focus, whose handlers
-        // may do anything.
+        // The edit makes its caret, one pixel wide at any density, as it
+        // takes the focus (telling its parent, whose handlers may do
+        // anything) and again for a new font.
         const LRESULT result = CallOriginal(window, message, w, l);
         WidenCaret(window);
         return result;
