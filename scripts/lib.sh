@@ -4,8 +4,8 @@
 # The project root, whatever the caller's working directory.
 NIMBREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Builds use every core but leave room on small machines.
-NIMBREL_JOBS=$(nproc 2>/dev/null || echo 2)
+# Builds use every core unless NIMBREL_JOBS says how many.
+NIMBREL_JOBS=${NIMBREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # need_packages PKG...: installs the Debian packages that are missing, with
 # apt-get as root or through sudo; otherwise says which are missing and fails.
