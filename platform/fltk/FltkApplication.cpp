@@ -1,5 +1,6 @@
 // The application object's native side: the display and the message loop.
 #include "FltkAccessible.h"
+#include "FltkClipboard.h"
 #include "FltkDeadKeys.h"
 #include "FltkDisplay.h"
 #include "Forms.h"
@@ -67,6 +68,8 @@ void NativeLoopBegins(TForm& main) {
 
 void NativeLoopEnds() {
     StopAccessibility();
+    // The window is gone; what was copied from it stays with the desktop.
+    HandClipboardToManager();
 }
 
 bool NativeProcessEvents() {

@@ -1,6 +1,7 @@
 #include "FltkEdit.h"
 
 #include "EditText.h"
+#include "FltkClipboard.h"
 #include "FltkKeys.h"
 #include "FltkLook.h"
 
@@ -182,7 +183,7 @@ void TFltkEditPart::Backspace() {
 }
 
 void TFltkEditPart::CopyToClipboard(const std::string& text) {
-    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+    CopyTextToClipboard(text);
 }
 
 void TFltkEditPart::RequestPaste() {

@@ -1,6 +1,7 @@
 // The modal message box of the error report.
 #include "ErrorReport.h"
 #include "FltkAccessible.h"
+#include "FltkClipboard.h"
 #include "FltkKeys.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
@@ -61,7 +62,7 @@ public:
                 hide();
                 break;
             case TMessageBoxKey::Copy:
-                Fl::copy(clipboard_.c_str(), static_cast<int>(clipboard_.size()), 1);
+                CopyTextToClipboard(clipboard_);
                 break;
             case TMessageBoxKey::Ignore:
                 break;

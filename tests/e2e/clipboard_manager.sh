@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# What is copied outlives the window, as on every Linux desktop: under the
+# clipboard manager that Debian's Xfce runs (xfsettingsd, which owns
+# CLIPBOARD_MANAGER), a result copied with Ctrl+C, and the error box's text
+# copied with Ctrl+C, are still pasted by another program (xclip) after the
+# window has been closed (WM_DELETE_WINDOW) and the program has ended with
+# status 0. With no manager the program ends as quickly as before, and the
+# copied text goes with it. On a private Xvfb under openbox, in a private
+# D-Bus session (xfsettingsd keeps its settings through xfconfd there) and
+# home.
+# Calibrated: a GTK 3 window (clipboard_peer.py, "--peer") keeps its copied
+# text 5 times of 5; the program without its handover at exit kept it 0 of 5.
+# Usage: clipboard_manager.sh NIMBREL CLOSE_WINDOW
+#        clipboard_manager.sh --peer PEER.py CLOSE_WINDOW
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${NIMBREL_CLIPBOARD_SESSION:-}" ]; then
+    # A private session bus, for xfsettingsd's settings daemon; its notes
+    # and the bus's are not the test's.
+    NIMBREL_CLIPBOARD_SESSION=1 exec dbus-run-session -- bash "$0" "$@" \
+        2> >(grep -v -e '^dbus-daemon\[' -e xfsettingsd -e xfconfd -e 'session manager' -e '^SpiRegistry' -e '^$' >&2)
+fi
+peer=
+if [ "${1:-}" = --peer ]; then
+    peer=1
+    export NIMBREL_LAUNCHER=/usr/bin/python3
+    shift
+fi
+source "$here/lib.sh"
+CLOSE_WINDOW=${2:?usage: $0 NIMBREL CLOSE_WINDOW}
+source "$here/../../scripts/xvfb.sh"
+unset DISPLAY
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+start_xvfb
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+manager=
+stop_manager() {
+    [ -z "$manager" ] || { kill "$manager" 2>/dev/null || true; wait "$manager" 2>/dev/null || true; }
+    manager=
+}
+cleanup() {
+    kill "${PROGRAM_PID:-}" 2>/dev/null || true
+    stop_manager
+    kill "$wm" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+# manager_owned: whether a clipboard manager owns CLIPBOARD_MANAGER (GDK's
+# own test of it).
+manager_owned() {
+    /usr/bin/python3 -c 'import gi; gi.require_version("Gdk", "3.0"); from gi.repository import Gdk
+print(Gdk.Display.get_default().supports_clipboard_persistence())' 2>/dev/null
+}
+start_manager() {
+    xfsettingsd --no-daemon --replace >/dev/null 2>&1 &
+    manager=$!
+    for _ in $(seq 1 100); do
+        [ "$(manager_owned)" != True ] || return 0
+        sleep 0.1
+    done
+    echo "FAIL: xfsettingsd does not own CLIPBOARD_MANAGER"
+    exit 1
+}
+
+# copy_result: in the program, 3232235777 typed into the decimal field and
+# the result, which Enter selects, copied; in the peer, its selected text.
+copy_result() {
+    if [ -z "$peer" ]; then
+        keys Tab Tab Tab Tab ctrl+a
+        type_text 3232235777
+        keys Return
+    fi
+    expect_copied "while the window is shown, Ctrl+C copies the result" 192.168.1.1
+}
+# copy_error_box: the error box raised (the first octet emptied, a digit in
+# the second) and its text copied, then the box closed.
+copy_error_box() {
+    keys ctrl+a BackSpace Tab 5
+    local box
+    box=$(find_window '^Nimbrel$' 10)
+    [ -n "$box" ] || { fail "no error box opened"; return; }
+    xdotool windowfocus --sync "$box"
+    settle
+    clear_clipboard
+    keys ctrl+c
+    settle
+    keys Escape
+    settle
+}
+# close_and_read: the window closed as a window manager closes it; in
+# CLOSED, the program's status once it has ended, and then what another
+# program pastes.
+close_and_read() {
+    local status=0 started
+    started=$(date +%s%N)
+    "$CLOSE_WINDOW" "$MAIN_WINDOW"
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=
+    echo "(the program ended $((($(date +%s%N) - started) / 1000000)) ms after the close)"
+    CLOSED="status $status: $(clipboard)"
+}
+
+box_text='---------------------------
+Nimbrel
+---------------------------
+'"'' is not a valid integer value."'
+---------------------------
+OK
+---------------------------'
+
+start_manager
+kept=0
+for run in 1 2 3 4 5; do
+    start_program ${peer:+192.168.1.1}
+    copy_result
+    close_and_read
+    expect_eq "run $run: after the window has closed, the result is pasted" "$CLOSED" "status 0: 192.168.1.1"
+    [ "$CLOSED" != "status 0: 192.168.1.1" ] || kept=$((kept + 1))
+done
+echo "kept $kept of 5"
+if [ -z "$peer" ]; then
+    start_program
+    copy_error_box
+    close_and_read
+    expect_eq "after the window has closed, the error box's copied text is pasted" "$CLOSED" "status 0: $box_text"
+fi
+
+# No manager: nothing to wait for, and nothing keeps the text.
+stop_manager
+for _ in $(seq 1 50); do
+    [ "$(manager_owned)" = True ] || break
+    sleep 0.1
+done
+start_program ${peer:+192.168.1.1}
+copy_result
+close_and_read
+expect_eq "with no manager, the program ends with status 0 and its text goes with it" "$CLOSED" "status 0: "
+
+trap cleanup EXIT
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
