@@ -1,6 +1,8 @@
 #include "FltkKeys.h"
 
 #include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/XKBlib.h>
 
 #include <map>
 
@@ -57,11 +59,36 @@ WORD VirtualKey(int key) {
     return it == keys.end() ? WORD{0xFF} : it->second;
 }
 
+bool IsLatinLetter(KeySym symbol) {
+    return (symbol >= XK_a && symbol <= XK_z) || (symbol >= XK_A && symbol <= XK_Z);
+}
+
+// FLTK names a key by its symbol in the keyboard's first group, which in a
+// layout such as "ru,us" is a Cyrillic letter: Ctrl+C would be no shortcut
+// at all. Such a key is read, as GTK reads shortcuts, as the Latin letter it
+// gives in the active group, or else in the first group that gives one
+// (the same key as the original platform's virtual-key code names). 0 for
+// a key that gives no Latin letter in any group.
+WORD LatinLetterKey() {
+    if (!fl_xevent || (fl_xevent->type != KeyPress && fl_xevent->type != KeyRelease)) return 0;
+    const XKeyEvent& event = fl_xevent->xkey;
+    const auto code = static_cast<KeyCode>(event.keycode);
+    const int active = XkbGroupForCoreState(event.state);
+    KeySym symbol = XkbKeycodeToKeysym(fl_display, code, active, 0);
+    for (int group = 0; !IsLatinLetter(symbol) && group < XkbNumKbdGroups; ++group)
+        symbol = XkbKeycodeToKeysym(fl_display, code, group, 0);
+    if (!IsLatinLetter(symbol)) return 0;
+    return static_cast<WORD>(symbol >= XK_a ? symbol - XK_a + 'A' : symbol - XK_A + 'A');
+}
+
 } // namespace
 
 TKeyInput CurrentKeyInput() {
     TKeyInput input;
     input.key = VirtualKey(Fl::event_key());
+    if (input.key == 0xFF) {
+        if (const WORD letter = LatinLetterKey()) input.key = letter;
+    }
     input.shift.Shift = Fl::event_shift() != 0;
     input.shift.Ctrl = Fl::event_ctrl() != 0;
     input.shift.Alt = Fl::event_alt() != 0;

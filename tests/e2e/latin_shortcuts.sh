@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The editing shortcuts work in every keyboard layout: with a layout whose
+# first group is not Latin (Russian, Greek, Hebrew, each with a US group
+# after it), Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z in the decimal field,
+# and Ctrl+C in the error box, do what they do with a US keyboard, set
+# before the program starts and switched to while it runs; digits still go
+# in and the field's filter still refuses a letter. On a private Xvfb of its
+# own (the layout is the server's) under a window manager (openbox), with
+# raw key codes sent through XTEST (raw_keys), which the server reads with
+# the layout it has: xdotool's own key-symbol mapping would hide the fault.
+# Calibrated: a GTK 3 field (latin_shortcuts_peer.py, "--peer") passes every
+# check (but undo, which it has not); the program reading keys by their
+# first group's symbols only failed every shortcut check in every layout but
+# the US one.
+# Usage: latin_shortcuts.sh NIMBREL RAW_KEYS LAYOUT_POINTS
+#        latin_shortcuts.sh --peer PEER.py RAW_KEYS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+peer=
+if [ "${1:-}" = --peer ]; then
+    peer=1
+    export NIMBREL_LAUNCHER=/usr/bin/python3
+    shift
+fi
+source "$here/lib.sh"
+RAW_KEYS=${2:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}
+source "$here/../../scripts/xvfb.sh"
+unset DISPLAY
+start_xvfb
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+cleanup() {
+    kill "${PROGRAM_PID:-}" "$wm" 2>/dev/null || true
+    stop_xvfb
+}
+trap cleanup EXIT
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+[ -n "$peer" ] || load_layout "${3:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}"
+
+# Key codes of the keyboard (evdev), which the layout gives their symbols.
+K1=10 K2=11 K3=12 K4=13 K5=14 K7=16 K9=18 TAB=23 RETURN=36 CTRL=37 ESCAPE=9 BACKSPACE=22
+A=38 C=54 V=55 X=53 Z=52
+raw() { "$RAW_KEYS" "$@"; }
+# copied: the text Ctrl+C copies from the focused field (Ctrl+A first
+# selects all of it there), waited for; "(nothing)" if it copies nothing.
+copied() {
+    printf '(nothing)' | xclip -i -selection clipboard >/dev/null 2>&1
+    if [ "${1:-}" = all ]; then raw "$CTRL+$A"; fi
+    raw "$CTRL+$C"
+    local text=
+    for _ in $(seq 1 20); do
+        text=$(timeout 1 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = '(nothing)' ] || break
+        sleep 0.05
+    done
+    echo "$text"
+}
+# field: the decimal field (the peer's one field) focused by a click and
+# emptied with BackSpace after as many as its ten characters were selected
+# by Shift+End from its start (no shortcut of the test's own).
+field() {
+    if [ -n "$peer" ]; then
+        xdotool mousemove --window "$MAIN_WINDOW" 20 15
+    else
+        move_to decimal
+    fi
+    xdotool click 1
+    xdotool key Home shift+End BackSpace
+}
+
+session() { # WHEN: the checks, with the layout set WHEN
+    field
+    raw "$K1" "$K2" "$K3"
+    expect_eq "$1: Ctrl+A, Ctrl+C copies the digits typed" "$(copied all)" 123
+    raw "$CTRL+$A" "$K5"
+    expect_eq "$1: Ctrl+A, then a digit replaces the whole text" "$(copied all)" 5
+    field
+    raw "$K1" "$K2" "$CTRL+$A" "$CTRL+$X" "$K7"
+    expect_eq "$1: Ctrl+X cuts the text" "$(timeout 1 xclip -o -selection clipboard)" 12
+    expect_eq "$1: what Ctrl+X cut has gone from the field" "$(copied all)" 7
+    field
+    printf 42 | xclip -i -selection clipboard
+    raw "$CTRL+$V"
+    expect_eq "$1: Ctrl+V pastes" "$(copied all)" 42
+    # GTK 3's field has no undo.
+    if [ -z "$peer" ]; then
+        raw "$K9" "$CTRL+$Z"
+        expect_eq "$1: Ctrl+Z undoes the typing" "$(copied all)" 42
+        raw "$C"
+        expect_eq "$1: the field still refuses a letter" "$(copied all)" 42
+        # The error box (the first octet emptied, a digit in the second)
+        # copies its text with Ctrl+C.
+        move_to ip1.text
+        xdotool click 1
+        xdotool key Home shift+End BackSpace
+        raw "$TAB" "$K4"
+        local box
+        box=$(find_window '^Nimbrel$' 10)
+        expect_eq "$1: an error box opens" "$([ -n "$box" ] && echo open)" open
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box"
+            settle
+            expect_eq "$1: Ctrl+C in the error box copies its text" "$(copied | sed -n 4p)" \
+                "'' is not a valid integer value."
+            raw "$ESCAPE"
+        fi
+        xdotool windowfocus --sync "$MAIN_WINDOW"
+        settle
+        move_to ip1.text
+        xdotool click 1
+        raw "$BACKSPACE" "$K1" "$RETURN"
+    fi
+}
+finish_program() {
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+}
+
+# The US layout first, as the reference: every check passes there as well.
+for layout in us ru,us gr,us il,us; do
+    setxkbmap -layout "$layout"
+    start_program
+    trap cleanup EXIT
+    session "$layout set before start"
+    finish_program
+    setxkbmap -layout us
+    start_program
+    trap cleanup EXIT
+    setxkbmap -layout "$layout"
+    sleep 0.5
+    session "$layout switched to while running"
+    finish_program
+done
+
+trap - EXIT
+cleanup
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
