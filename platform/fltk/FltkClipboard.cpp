@@ -28,18 +28,21 @@ enum Name {
     kSaveTargets,
     kTargets,
     kMultiple,
-    kAtomPair,
     kUtf8String,
     kTextPlainUtf8,
     kText,
     kSaveProperty,
     kNameCount
 };
-const char* const kNames[kNameCount] = {"CLIPBOARD",    "CLIPBOARD_MANAGER",
-                                        "SAVE_TARGETS", "TARGETS",
-                                        "MULTIPLE",     "ATOM_PAIR",
-                                        "UTF8_STRING",  "text/plain;charset=utf-8",
-                                        "TEXT",         "_NIMBREL_SAVE_TARGETS"};
+const char* const kNames[kNameCount] = {"CLIPBOARD",
+                                        "CLIPBOARD_MANAGER",
+                                        "SAVE_TARGETS",
+                                        "TARGETS",
+                                        "MULTIPLE",
+                                        "UTF8_STRING",
+                                        "text/plain;charset=utf-8",
+                                        "TEXT",
+                                        "_NIMBREL_SAVE_TARGETS"};
 
 bool IsAscii(const std::string& text) {
     for (const char c : text)
