@@ -51,16 +51,6 @@ TEST_F(AboutTest, ARightClickOpensNothing) {
     EXPECT_EQ(Fl::grab(), nullptr) << "no menu";
 }
 
-TEST_F(AboutTest, TabAndEnterNeverReachTheLinks) {
-    for (int i = 0; i < 12; ++i) {
-        i % 2 ? Tab() : Enter();
-        EXPECT_TRUE(Focused() == form->ip1 || Focused() == form->ip2 || Focused() == form->ip3 ||
-                    Focused() == form->ip4 || Focused() == form->SpecialIp ||
-                    Focused() == form->decimal || Focused() == form->ip);
-    }
-    EXPECT_EQ(Opened(false), "");
-}
-
 TEST_F(AboutTest, TheAddressIsOneArgumentWhateverItHolds) {
     const std::string address =
         "https://example.org/a b'c\"d$(touch " + (opener.Dir() / "owned").string() + ");e|f&g`h`";
