@@ -80,7 +80,9 @@ void TForm1::ip4Change(TObject*) {
     OctetChange(ip4);
 }
 
-// Enter walks ip1, ip2, ip3, ip4, the selected result, and back to ip1.
+// Enter walks ip1, ip2, ip3, ip4, the result, and back to ip1. A field
+// entered from code has its whole text selected (TEdit::DoEnter): Enter
+// lands on the result ready to copy.
 void TForm1::ip1KeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == vkReturn) ip2->SetFocus();
 }
@@ -94,10 +96,7 @@ void TForm1::ip3KeyDown(TObject*, WORD& Key, TShiftState) {
 }
 
 void TForm1::ip4KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == vkReturn) {
-        SpecialIp->SetFocus();
-        SpecialIp->SelectAll();
-    }
+    if (Key == vkReturn) SpecialIp->SetFocus();
 }
 
 void TForm1::SpecialIpKeyDown(TObject*, WORD& Key, TShiftState) {
@@ -122,7 +121,6 @@ void TForm1::decimalChange(TObject*) {
 void TForm1::decimalKeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == vkReturn) {
         Key = 0;
-        ip->SelectAll();
         ip->SetFocus();
     }
 }

@@ -256,6 +256,25 @@ end
     EXPECT_EQ(notice->DrawFont().Height, -30);
 }
 
+// A line that fits the label's width exactly stays on one line (this
+// backend's text is 6 pixels a character: "aaaa bbbb" is 54 wide).
+TEST_F(LoaderTest, ALineThatFitsExactlyIsNotWrapped) {
+    TTestForm form(Application, R"(object F: TTestForm
+  object notice: TLabel
+    Width = 54
+    AutoSize = False
+    WordWrap = True
+    Caption = 'aaaa bbbb cccc'
+  end
+end
+)");
+    auto* notice = dynamic_cast<TLabel*>(form.FindComponent("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa bbbb", "cccc"}));
+    notice->Width = 53;
+    EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
+}
+
 // A control kind of the tests' own, added as platform/README.md says: its
 // class with its descriptor, registered by itself, and its native part
 // (which the test backend would make; this kind is the tests' only).

@@ -112,6 +112,45 @@ TEST_F(EventFormTest, TabWithNoFocusedControlGoesToTheFirstOrTheLastInTabOrder) 
     EXPECT_EQ(third.ActiveControl(), nullptr);
 }
 
+// A form whose tab order begins and ends with fields, not with group boxes
+// (which take no focus): the first focus, and Tab with no focused control,
+// land on the first field; Shift+Tab on the last.
+constexpr char kFieldsForm[] = R"(object F: TEventForm
+  object last: TEdit
+    TabOrder = 2
+  end
+  object first: TEdit
+    TabOrder = 0
+  end
+  object Group: TGroupBox
+    TabOrder = 1
+    object inner: TEdit
+    end
+  end
+end
+)";
+
+using TFieldsForm = TEventForm<kFieldsForm>;
+using FieldsFormTest = LayerTest<TFieldsForm>;
+
+TEST_F(FieldsFormTest, TheFirstFieldInTabOrderIsNotSkipped) {
+    EXPECT_EQ(FocusedName(), "first") << "the first focus of the shown window";
+    std::vector<std::string> visited;
+    for (int i = 0; i < 3; ++i) {
+        Key(vkTab);
+        visited.push_back(FocusedName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"inner", "last", "first"}));
+    TFieldsForm unshown(Application);
+    unshown.KeyWithoutFocus(vkTab, {});
+    ASSERT_NE(unshown.ActiveControl(), nullptr);
+    EXPECT_EQ(unshown.ActiveControl()->Name, "first");
+    TFieldsForm other(Application);
+    other.KeyWithoutFocus(vkTab, With(true));
+    ASSERT_NE(other.ActiveControl(), nullptr);
+    EXPECT_EQ(other.ActiveControl()->Name, "last");
+}
+
 TEST_F(EventFormTest, AFieldIsNamedByTheNearestLabelAboveIt) {
     const TControl* label = DescribingLabel(Edit("named"));
     ASSERT_NE(label, nullptr);
@@ -135,6 +174,27 @@ TEST_F(EventFormTest, TheSpinBoxLetsOnlyDigitsSignsAndTheSeparatorBeTyped) {
     Type("a1x+-.Z");
     EXPECT_EQ(Edit("spin").Text(), "1+-.");
     EXPECT_EQ(form->keyPresses, "1+-.") << "a refused character reaches no handler";
+}
+
+// A read-only spin box keeps its value: neither its arrow keys nor its
+// buttons step it.
+TEST_F(EventFormTest, AReadOnlySpinBoxDoesNotStep) {
+    auto& spin = static_cast<TSpinEdit&>(Edit("spin"));
+    spin.SetText("7");
+    spin.SetReadOnly(true);
+    spin.SetFocus();
+    form->seen.clear();
+    Key(vkUp);
+    Key(vkDown);
+    spin.ButtonStep(+1);
+    spin.ButtonStep(-1);
+    EXPECT_EQ(spin.Text(), "7");
+    EXPECT_EQ(form->seen, std::vector<std::string>{});
+    // Editable again, the same steps step.
+    spin.SetReadOnly(false);
+    Key(vkUp);
+    spin.ButtonStep(+1);
+    EXPECT_EQ(spin.Text(), "9");
 }
 
 TEST_F(EventFormTest, AClickEntersWithoutSelectingAndTabSelectsAll) {
