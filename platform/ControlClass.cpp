@@ -15,9 +15,9 @@ std::vector<const TControlClass*>& Registry() {
 
 TControlClass::TControlClass(const char* name, const TControlClass* base, TControlFactory make,
                              std::vector<TPropertyEntry> properties,
-                             std::vector<TEventEntry> events)
+                             std::vector<TEventEntry> events, std::optional<TControlKind> kind)
     : name_(name), base_(base), make_(make), properties_(std::move(properties)),
-      events_(std::move(events)) {}
+      events_(std::move(events)), kind_(kind) {}
 
 const TPropertyEntry* TControlClass::FindProperty(const std::string& name) const {
     for (const TControlClass* c = this; c; c = c->base_)
@@ -44,6 +44,13 @@ bool TControlClass::InheritsFrom(const TControlClass& cls) const {
     for (const TControlClass* c = this; c; c = c->base_)
         if (c == &cls) return true;
     return false;
+}
+
+const TControlKind& TControlClass::Kind() const {
+    static const TControlKind other;
+    for (const TControlClass* c = this; c; c = c->base_)
+        if (c->kind_) return *c->kind_;
+    return other;
 }
 
 const TControlClass* FindControlClass(const std::string& name) {

@@ -5,9 +5,11 @@
 // REGISTER_CONTROL_CLASS in its source file.
 #pragma once
 
+#include "Accessibility.h"
 #include "Classes.h"
 #include "Properties.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,10 +29,24 @@ struct TEventEntry {
     TEventBinder bind;
 };
 
+// What a kind is, for whatever reads it from outside its class: the role
+// a screen reader is told, and what a layout needs to know of its parts.
+struct TControlKind {
+    TAccessibleRole role = TAccessibleRole::Other;
+    // It takes the size of its text while AutoSize is on (as it is unless
+    // the description says otherwise) and WordWrap off.
+    bool sizedByText = false;
+    // The width, at 96 pixels per inch, of the pair of up and down buttons
+    // at its right edge; 0 for a kind without them.
+    int buttonsWidth = 0;
+};
+
 class TControlClass {
 public:
+    // A class that gives no KIND is of its base class's kind.
     TControlClass(const char* name, const TControlClass* base, TControlFactory make,
-                  std::vector<TPropertyEntry> properties, std::vector<TEventEntry> events = {});
+                  std::vector<TPropertyEntry> properties, std::vector<TEventEntry> events = {},
+                  std::optional<TControlKind> kind = std::nullopt);
     TControlClass(const TControlClass&) = delete;
     TControlClass& operator=(const TControlClass&) = delete;
 
@@ -46,6 +62,7 @@ public:
     std::vector<const TPropertyEntry*> Lengths() const;
     // Whether the class is CLS or derives from it.
     bool InheritsFrom(const TControlClass& cls) const;
+    const TControlKind& Kind() const;
 
 private:
     const char* name_;
@@ -53,6 +70,7 @@ private:
     TControlFactory make_;
     std::vector<TPropertyEntry> properties_;
     std::vector<TEventEntry> events_;
+    std::optional<TControlKind> kind_;
 };
 
 // The registered class of that name, or nullptr.

@@ -75,9 +75,10 @@ public:
     // one inside it ends, as if the button had been let go outside it.
     virtual void PressInterrupted();
 
-    // What a screen reader is told: the control's role, its name (a field's
-    // comes from its describing label), and the peer it asks for the rest.
-    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Other; }
+    // What a screen reader is told: the control's role (its kind's, as its
+    // descriptor gives it), its name (a field's comes from its describing
+    // label), and the peer it asks for the rest.
+    TAccessibleRole AccessibleRole() const { return Descriptor().Kind().role; }
     virtual std::string AccessibleName() const { return FieldName(*this); }
     virtual std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer();
 
@@ -111,6 +112,14 @@ protected:
     std::unique_ptr<TNativeControl> native_;
     TWinControl* parent_ = nullptr;
 };
+
+// CONTROL as a T, when its class is T or derives from it, as its descriptor
+// tells; nullptr otherwise. How the rules ask whether a control is of a
+// kind: nothing else casts a control to its class.
+template <class T> T* ControlAs(TControl* control) {
+    if (!control || !control->Descriptor().InheritsFrom(T::Class())) return nullptr;
+    return static_cast<T*>(control);
+}
 
 template <class Handler, class... Args>
 void TControl::Fire(const Handler& handler, Args&&... args) {

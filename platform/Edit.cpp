@@ -140,8 +140,8 @@ std::vector<TEdit*> TEdit::UndoGroup() const {
     if (group.id == 0 || !Parent()) return {};
     std::vector<TEdit*> members(static_cast<std::size_t>(group.size), nullptr);
     for (TControl* control : Parent()->Controls()) {
-        if (!control->Descriptor().InheritsFrom(TEdit::Class())) continue;
-        auto* edit = static_cast<TEdit*>(control);
+        TEdit* edit = ControlAs<TEdit>(control);
+        if (!edit) continue;
         const TEditUndo::TGroup& its = edit->undo_.Group();
         if (its.id == group.id && its.place >= 0 && its.place < group.size)
             members[static_cast<std::size_t>(its.place)] = edit;
@@ -442,7 +442,8 @@ const TControlClass& TEdit::Class() {
                                        Event<&TEdit::OnChange>("OnChange"),
                                        Event<&TEdit::OnKeyDown>("OnKeyDown"),
                                        Event<&TEdit::OnKeyPress>("OnKeyPress"),
-                                   });
+                                   },
+                                   TControlKind{.role = TAccessibleRole::Entry});
     return cls;
 }
 

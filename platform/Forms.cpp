@@ -126,7 +126,8 @@ const TControlClass& TForm::Class() {
                                        Length<&TForm::ClientHeight>("ClientHeight"),
                                        Custom<SetBorderStyle>("BorderStyle"),
                                        Custom<SetBorderIcons>("BorderIcons"),
-                                   });
+                                   },
+                                   {}, TControlKind{.role = TAccessibleRole::Frame});
     return cls;
 }
 

@@ -63,7 +63,6 @@ public:
     virtual std::optional<TEventHandler> FindHandler(const std::string& name);
 
     bool HoldsControls() const override { return true; }
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Frame; }
     std::string AccessibleName() const override { return Caption; }
 
 protected:
@@ -77,11 +76,10 @@ protected:
     // Finds the control that a field of the form stands for.
     template <class T> void Field(T*& field, const char* name) {
         TComponent* component = FindComponent(name);
-        TControl* control = component ? component->AsControl() : nullptr;
-        if (!control || !control->Descriptor().InheritsFrom(T::Class()))
+        field = ControlAs<T>(component ? component->AsControl() : nullptr);
+        if (!field)
             throw Exception(std::string("the window description has no control '") + name +
                             "' of class " + T::Class().Name());
-        field = static_cast<T*>(control);
     }
 
 private:

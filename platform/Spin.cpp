@@ -55,9 +55,8 @@ std::vector<TSpinEdit*> TSpinEdit::OctetRow() const {
     std::vector<TSpinEdit*> row;
     if (!IsOctetBox() || !Parent()) return row;
     for (TControl* control : Parent()->Controls()) {
-        if (!control->Descriptor().InheritsFrom(TSpinEdit::Class())) continue;
-        auto* spin = static_cast<TSpinEdit*>(control);
-        if (spin->Top == Top && spin->IsOctetBox()) row.push_back(spin);
+        TSpinEdit* spin = ControlAs<TSpinEdit>(control);
+        if (spin && spin->Top == Top && spin->IsOctetBox()) row.push_back(spin);
     }
     std::stable_sort(row.begin(), row.end(),
                      [](const TSpinEdit* a, const TSpinEdit* b) { return a->Left < b->Left; });
@@ -121,7 +120,8 @@ const TControlClass& TSpinEdit::Class() {
             Custom<[](TSpinEdit& spin, const TPropertyDesc& p) {
                 spin.SetInitialText(IntToStr(spin.CheckValue(PropertyInt(p))));
             }>("Value"),
-        });
+        },
+        {}, TControlKind{.role = TAccessibleRole::SpinButton, .buttonsWidth = 15});
     return cls;
 }
 

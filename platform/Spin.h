@@ -9,9 +9,9 @@ class TSpinEdit : public TEdit {
 public:
     using TEdit::TEdit;
 
-    // The buttons' width, at the box's right edge: 15 pixels at 96 per
-    // inch, at the form's density.
-    int ButtonWidth() { return Scaled(15); }
+    // The buttons' width, at the box's right edge: its kind's, at the
+    // form's density.
+    int ButtonWidth() { return Scaled(Descriptor().Kind().buttonsWidth); }
     // Where the edit and the pair of buttons go, relative to the box's
     // left-top corner: the buttons at its right edge, the edit beside them.
     TRect EditRect() { return {0, 0, Width - ButtonWidth(), Height}; }
@@ -38,7 +38,6 @@ public:
     std::vector<TSpinEdit*> OctetRow() const;
 
     void DoExit() override;
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::SpinButton; }
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
 protected:

@@ -7,12 +7,14 @@
 #include <algorithm>
 
 const TControlClass& TLabel::Class() {
-    static const TControlClass cls("TLabel", &TControl::Class(), MakeControl<TLabel>,
-                                   {
-                                       Member<&TLabel::Caption>("Caption"),
-                                       Member<&TLabel::AutoSize>("AutoSize"),
-                                       Member<&TLabel::WordWrap>("WordWrap"),
-                                   });
+    static const TControlClass cls(
+        "TLabel", &TControl::Class(), MakeControl<TLabel>,
+        {
+            Member<&TLabel::Caption>("Caption"),
+            Member<&TLabel::AutoSize>("AutoSize"),
+            Member<&TLabel::WordWrap>("WordWrap"),
+        },
+        {}, TControlKind{.role = TAccessibleRole::Label, .sizedByText = true});
     return cls;
 }
 
@@ -76,7 +78,7 @@ std::vector<std::string> ScaledTexts(TLabel& label, int dpi) {
 
 // The labels in CONTROL and in the controls inside it.
 void CollectLabels(TControl& control, std::vector<TLabel*>& labels) {
-    if (auto* label = dynamic_cast<TLabel*>(&control)) labels.push_back(label);
+    if (TLabel* label = ControlAs<TLabel>(&control)) labels.push_back(label);
     if (TWinControl* container = control.AsWinControl())
         for (TControl* child : container->Controls())
             CollectLabels(*child, labels);
@@ -167,7 +169,8 @@ std::unique_ptr<TNativeControl> TLabel::MakeNative(TNativeControl& parent) {
 
 const TControlClass& TGroupBox::Class() {
     static const TControlClass cls("TGroupBox", &TWinControl::Class(), MakeControl<TGroupBox>,
-                                   {Member<&TGroupBox::Caption>("Caption")});
+                                   {Member<&TGroupBox::Caption>("Caption")}, {},
+                                   TControlKind{.role = TAccessibleRole::Panel});
     return cls;
 }
 

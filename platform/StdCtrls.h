@@ -18,7 +18,6 @@ public:
     std::string Caption;
     bool AutoSize = true;
     bool WordWrap = false;
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Label; }
     std::string AccessibleName() const override { return Caption; }
 
     // Whether the label takes the size of its text.
@@ -74,7 +73,6 @@ public:
     using TWinControl::TWinControl;
     std::string Caption;
     bool HoldsControls() const override { return true; }
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Panel; }
     std::string AccessibleName() const override { return Caption; }
 
 protected:
@@ -109,7 +107,6 @@ public:
     TKeyPressEvent OnKeyPress;
 
     void DoEnter(TFocusReason reason) override;
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Entry; }
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
     // Input from the native part. A key press comes as its key-down, then

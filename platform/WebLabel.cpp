@@ -19,7 +19,8 @@ const TControlClass& TWEBLabel::Class() {
             Custom<[](TWEBLabel& link, const TPropertyDesc& p) {
                 link.HandCursor = PropertyIdent(p, {"crHandPoint", "crDefault"}) == "crHandPoint";
             }>("Cursor"),
-        });
+        },
+        {}, TControlKind{.role = TAccessibleRole::Link, .sizedByText = true});
     return cls;
 }
 

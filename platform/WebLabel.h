@@ -20,7 +20,6 @@ public:
 
     void Loaded() override;
     void PressInterrupted() override;
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Link; }
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
 
     // Pointer input from the native part: where the pointer is (over the

@@ -45,7 +45,6 @@ TEST_F(Form1Test, EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity) {
     EXPECT_EQ(hints.max_height, layout.clientHeight);
 
     ASSERT_EQ(layout.controls.size(), 22u);
-    const int buttonWidth = layout.spinButtonWidth;
     for (const TExpectedControl& c : layout.controls) {
         SCOPED_TRACE(c.name);
         TControl& control = Control(c.name.c_str());
@@ -59,7 +58,8 @@ TEST_F(Form1Test, EveryControlIsWhereTheDescriptionPutsItAtTheScreensDensity) {
         }
         const TRect expected{c.formLeft, c.formTop, c.width, c.height};
         EXPECT_EQ(native, expected);
-        if (c.className != "TSpinEdit") continue;
+        const int buttonWidth = c.buttonsWidth;
+        if (buttonWidth == 0) continue;
         // The edit and, at its right edge, the up and down buttons.
         auto* group = dynamic_cast<Fl_Group*>(FltkWidget(control));
         ASSERT_TRUE(group && group->children() == 2);

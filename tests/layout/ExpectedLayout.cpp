@@ -1,5 +1,6 @@
 #include "ExpectedLayout.h"
 
+#include "ControlClass.h"
 #include "FormDescription.h"
 #include "Unit1.h"
 
@@ -54,9 +55,9 @@ void UseWrittenNumbers(TExpectedLayout& layout, int dpi) {
         if (w.dpi != dpi) continue;
         layout.clientWidth = w.clientWidth;
         layout.clientHeight = w.clientHeight;
-        layout.spinButtonWidth = w.spinButtonWidth;
         for (TExpectedControl& c : layout.controls) {
             c.fontHeight = w.fontHeight;
+            if (c.buttonsWidth) c.buttonsWidth = w.spinButtonWidth;
             for (const TWrittenRect& r : w.controls) {
                 if (c.name != r.name) continue;
                 const TExpectedControl* parent = Named(layout, c.parent);
@@ -103,8 +104,12 @@ void Collect(const TObjectDesc& parent, const TExpectedControl* parentControl, i
         const bool parentFontUsed = Flag(child, "ParentFont", !Find(child, "Font.Height"));
         c.fontHeight =
             parentFontUsed ? parentFont : ExpectedLength(Integer(child, "Font.Height", -11), dpi);
-        c.autoSize = (c.className == "TLabel" || c.className == "TWEBLabel") &&
-                     Flag(child, "AutoSize", true) && !Flag(child, "WordWrap", false);
+        const TControlClass* cls = FindControlClass(c.className);
+        if (!cls) throw std::runtime_error("no control class " + c.className);
+        const TControlKind& kind = cls->Kind();
+        c.autoSize =
+            kind.sizedByText && Flag(child, "AutoSize", true) && !Flag(child, "WordWrap", false);
+        c.buttonsWidth = ExpectedLength(kind.buttonsWidth, dpi);
         layout.controls.push_back(c);
         const TExpectedControl self = c;
         Collect(child, &self, dpi, c.fontHeight, layout);
@@ -120,7 +125,6 @@ TExpectedLayout ExpectedLayout(int dpi) {
     layout.top = ExpectedLength(Integer(root, "Top", 0), dpi);
     layout.clientWidth = ExpectedLength(Integer(root, "ClientWidth", 0), dpi);
     layout.clientHeight = ExpectedLength(Integer(root, "ClientHeight", 0), dpi);
-    layout.spinButtonWidth = ExpectedLength(15, dpi);
     Collect(root, nullptr, dpi, ExpectedLength(Integer(root, "Font.Height", -11), dpi), layout);
     UseWrittenNumbers(layout, dpi);
     return layout;

@@ -5,10 +5,10 @@
 //   NAME LEFT TOP WIDTH HEIGHT
 //
 // in pixels of the form's client area. The window's own client area comes
-// first (as Form1, at 0 0); a spin box is followed by its parts, NAME.text
-// (the edit) and NAME.up and NAME.down (its buttons at its right edge, the
-// up button the upper half). An AutoSize label's width is that of the
-// description, not of its text.
+// first (as Form1, at 0 0); a control whose kind has buttons (a spin box) is
+// followed by its parts, NAME.text (the edit) and NAME.up and NAME.down (its
+// buttons at its right edge, the up button the upper half). An AutoSize
+// label's width is that of the description, not of its text.
 // Usage: layout_points DPI
 #include "ExpectedLayout.h"
 
@@ -36,12 +36,11 @@ int main(int argc, char** argv) {
         Print("Form1", 0, 0, layout.clientWidth, layout.clientHeight);
         for (const TExpectedControl& c : layout.controls) {
             Print(c.name, c.formLeft, c.formTop, c.width, c.height);
-            if (c.className != "TSpinEdit") continue;
-            const int buttons = c.formLeft + c.width - layout.spinButtonWidth;
-            Print(c.name + ".text", c.formLeft, c.formTop, c.width - layout.spinButtonWidth,
-                  c.height);
-            Print(c.name + ".up", buttons, c.formTop, layout.spinButtonWidth, c.height / 2);
-            Print(c.name + ".down", buttons, c.formTop + c.height / 2, layout.spinButtonWidth,
+            if (c.buttonsWidth == 0) continue;
+            const int buttons = c.formLeft + c.width - c.buttonsWidth;
+            Print(c.name + ".text", c.formLeft, c.formTop, c.width - c.buttonsWidth, c.height);
+            Print(c.name + ".up", buttons, c.formTop, c.buttonsWidth, c.height / 2);
+            Print(c.name + ".down", buttons, c.formTop + c.height / 2, c.buttonsWidth,
                   c.height - c.height / 2);
         }
     } catch (const std::exception& e) {

@@ -287,7 +287,6 @@ public:
     int Thickness = 2; // a length
     std::string Caption;
     TNotifyEvent OnFull;
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Label; }
     std::string AccessibleName() const override { return Caption; }
 
 protected:
@@ -306,7 +305,8 @@ const TControlClass& TTestMeter::Class() {
                                        Length<&TTestMeter::Thickness>("Thickness"),
                                        Member<&TTestMeter::Caption>("Caption"),
                                    },
-                                   {Event<&TTestMeter::OnFull>("OnFull")});
+                                   {Event<&TTestMeter::OnFull>("OnFull")},
+                                   TControlKind{.role = TAccessibleRole::Label});
     return cls;
 }
 

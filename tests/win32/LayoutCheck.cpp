@@ -66,7 +66,6 @@ void CheckLayout(TForm1& form, int dpi) {
     Expect(client.right == layout.clientWidth && client.bottom == layout.clientHeight,
            "client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
                at);
-    const int buttonWidth = layout.spinButtonWidth;
     for (const TExpectedControl& c : layout.controls) {
         TControl* control = dynamic_cast<TControl*>(form.FindComponent(c.name));
         if (!control) {
@@ -83,7 +82,7 @@ void CheckLayout(TForm1& form, int dpi) {
             const RECT r = InParent(window);
             Expect(r.left == c.left && r.top == c.top,
                    c.name + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + at);
-        } else if (c.className == "TSpinEdit") {
+        } else if (const int buttonWidth = c.buttonsWidth) {
             ExpectRect(c.name + at, window, c.left, c.top, c.width - buttonWidth, c.height);
             HWND buttons = SpinButtons(window, control);
             Expect(buttons != nullptr, c.name + " has its buttons");
