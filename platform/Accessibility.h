@@ -16,7 +16,8 @@ class TControl;
 class TWinControl;
 class TEdit;
 
-enum class TAccessibleRole { Frame, Panel, Label, Link, SpinButton, Entry, Other };
+// Meter: a level shown as a bar, read by its value.
+enum class TAccessibleRole { Frame, Panel, Label, Link, SpinButton, Entry, Meter, Other };
 
 // Whether a control of ROLE is a field: one that a label names.
 inline bool IsFieldRole(TAccessibleRole role) {

@@ -91,6 +91,13 @@ public:
     virtual int OffsetAt(int /*x*/, int /*y*/) const { return -1; }
 };
 
+// A level from 0 to a maximum, shown as a bar. Only the tests' kind
+// TTestMeter (tests/platform/TestMeter.h) has one.
+class TNativeMeter : public TNativeControl {
+public:
+    virtual void SetPosition(int position, int maximum) = 0;
+};
+
 class TNativeForm : public TNativeControl {
 public:
     // The density of the screen that the window is on, in dots per inch.
@@ -107,6 +114,9 @@ std::unique_ptr<TNativeLabel> MakeNativeLabel(TLabel& label, TNativeControl& par
 std::unique_ptr<TNativeLabel> MakeNativeLink(TWEBLabel& link, TNativeControl& parent);
 std::unique_ptr<TNativeEdit> MakeNativeEdit(TEdit& edit, TNativeControl& parent);
 std::unique_ptr<TNativeEdit> MakeNativeSpin(TSpinEdit& spin, TNativeControl& parent);
+// METER is the tests' TTestMeter: its native part is placed as any control's
+// and told its position by the class.
+std::unique_ptr<TNativeMeter> MakeNativeMeter(TControl& meter, TNativeControl& parent);
 
 // The application's native side.
 // Connects to the display; ends the program with a message when there is none.

@@ -63,6 +63,8 @@ TAtkKind AtkKindOf(TAccessibleRole role) {
         return {ATK_ROLE_SPIN_BUTTON, N::WithText | N::WithEditableText | N::WithValue};
     case TAccessibleRole::Entry:
         return {ATK_ROLE_ENTRY, N::WithText | N::WithEditableText};
+    case TAccessibleRole::Meter:
+        return {ATK_ROLE_LEVEL_BAR, N::WithValue};
     default:
         return {ATK_ROLE_UNKNOWN, N::Plain};
     }

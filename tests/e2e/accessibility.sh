@@ -4,12 +4,14 @@
 # bus that offers no accessibility bus: the program starts and says nothing.
 # Then without its accessibility module, or with one that does not load or
 # is of another build, which it must then do without. Then screen_reader.py
-# reads and drives the window as a screen reader does.
-# Usage: accessibility.sh NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE
+# reads and drives the window as a screen reader does, and reads the tests'
+# own control kind in METER_WINDOW's window.
+# Usage: accessibility.sh NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE METER_WINDOW
 set -euo pipefail
-NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE}
+NIMBREL=${1:?usage: $0 NIMBREL CLOSE_WINDOW OTHER_BUILD_MODULE METER_WINDOW}
 CLOSE_WINDOW=${2:?}
 OTHER_BUILD_MODULE=${3:?}
+METER_WINDOW=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR
@@ -149,7 +151,7 @@ program=$NIMBREL
 
 # The screen reader's session: its accessibility bus starts on first use.
 # The bus daemons' notes are left out.
-timeout 100 dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$NIMBREL" "$CLOSE_WINDOW" \
+timeout 100 dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$NIMBREL" "$CLOSE_WINDOW" "$METER_WINDOW" \
     > >(grep -v '^SpiRegistry daemon') \
     2> >(grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' -e '^X connection to' >&2) ||
     failures=$((failures + 1))

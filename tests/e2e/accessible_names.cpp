@@ -1,6 +1,7 @@
 // Reads the Windows program's window as a screen reader does, through the
 // system's accessibility interface: for each control, its role and name.
-// Usage: accessible_names (waits up to 30 s for the window " Nimbrel").
+// Usage: accessible_names [CAPTION] (waits up to 30 s for the program's
+// window of that caption, " Nimbrel" if none is given).
 #include <windows.h>
 
 #include <oleacc.h>
@@ -52,11 +53,13 @@ BOOL CALLBACK EachChild(HWND window, LPARAM) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string caption = argc > 1 ? argv[1] : " Nimbrel";
+    const std::wstring wide(caption.begin(), caption.end());
     CoInitialize(nullptr);
     HWND form = nullptr;
     for (int i = 0; i < 300 && !form; ++i) {
-        form = FindWindowW(L"NimbrelForm", L" Nimbrel");
+        form = FindWindowW(L"NimbrelForm", wide.c_str());
         if (!form) Sleep(100);
     }
     if (!form) {

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """End to end through the accessibility bus: reads Nimbrel's window as a
 screen reader does (pyatspi), types into it with real X input (xdotool), and
-uses a link and the error box through their actions.
-Usage: screen_reader.py NIMBREL CLOSE_WINDOW, inside a D-Bus session that
-offers the accessibility bus, on the X server in DISPLAY."""
+uses a link and the error box through their actions. With METER_WINDOW, then
+reads the tests' own control kind in the window that program shows.
+Usage: screen_reader.py NIMBREL CLOSE_WINDOW [METER_WINDOW], inside a D-Bus
+session that offers the accessibility bus, on the X server in DISPLAY."""
 import atexit
 import os
 import shutil
@@ -17,6 +18,7 @@ import pyatspi
 from gi.repository import GLib
 
 NIMBREL, CLOSE_WINDOW = sys.argv[1], sys.argv[2]
+METER_WINDOW = sys.argv[3] if len(sys.argv) > 3 else None
 checks = failures = 0
 
 
@@ -92,11 +94,15 @@ assistive_technology(False)
 program = subprocess.Popen([NIMBREL], env=environment, stderr=errors)
 
 
+others = []
+
+
 def clean_up():
-    """However the test ends, the program does not outlive it."""
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    """However the test ends, the programs do not outlive it."""
+    for started in [program, *others]:
+        if started.poll() is None:
+            started.kill()
+            started.wait()
     shutil.rmtree(opener, ignore_errors=True)
 
 
@@ -120,9 +126,9 @@ def on_error(kind, value, trace):
 sys.excepthook = on_error
 
 
-def find_app():
+def find_app(name="Nimbrel"):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Nimbrel":
+        if app is not None and app.name == name:
             return app
     return None
 
@@ -370,5 +376,40 @@ except subprocess.TimeoutExpired:
 expect_eq("closing the window ends the program cleanly", status, 0)
 errors.seek(0)
 expect_eq("it reports nothing on stderr", errors.read().decode(), "")
+
+# A control kind of the tests' own, added in the places a kind is added:
+# the screen reader reads it by the role its descriptor gives, named by its
+# caption, with its value.
+if METER_WINDOW:
+    meter_errors = tempfile.TemporaryFile()
+    meter_program = subprocess.Popen([METER_WINDOW], stderr=meter_errors)
+    others.append(meter_program)
+    meter_app = wait_for(lambda: find_app("Nimbrel meter"))
+    if meter_app is None:
+        give_up("the meter's window is not on the accessibility bus")
+    found = pyatspi.findAllDescendants(
+        meter_app[0], lambda o: o.getRoleName() in ("label", "level bar"))
+    expect_eq("the meter's window: its label, and the meter as a level bar",
+              [(o.getRoleName(), o.name) for o in found],
+              [("label", "Level:"), ("level bar", "Level")])
+    meter = by_name(meter_app[0], "level bar", "Level")
+    if meter is None:
+        give_up("no meter to read")
+    level = meter.queryValue()
+    expect_eq("the meter's value and range",
+              (level.currentValue, level.minimumValue, level.maximumValue), (7.0, 0.0, 10.0))
+    expect_eq("a meter takes no focus", "focusable" in states(meter), False)
+    shown = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+                            "--name", "^ Meter$"], capture_output=True, text=True).stdout.split()
+    if shown:
+        subprocess.run([CLOSE_WINDOW, shown[0]], check=True)
+    try:
+        status = meter_program.wait(10)
+    except subprocess.TimeoutExpired:
+        meter_program.kill()
+        status = "still running"
+    expect_eq("closing the meter's window ends it cleanly", status, 0)
+    meter_errors.seek(0)
+    expect_eq("the meter's window reports nothing on stderr", meter_errors.read().decode(), "")
 print("%d passed, %d failed" % (checks - failures, failures))
 sys.exit(1 if failures else 0)

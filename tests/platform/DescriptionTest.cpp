@@ -5,6 +5,7 @@
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "TestBackend.h"
+#include "TestMeter.h"
 #include "WebLabel.h"
 
 #include <gtest/gtest.h>
@@ -275,43 +276,6 @@ end
     EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
 }
 
-// A control kind of the tests' own, added as platform/README.md says: its
-// class with its descriptor, registered by itself, and its native part
-// (which the test backend would make; this kind is the tests' only).
-class TTestMeter : public TControl {
-    CONTROL_CLASS(TTestMeter)
-
-public:
-    using TControl::TControl;
-    int Position = 0;
-    int Thickness = 2; // a length
-    std::string Caption;
-    TNotifyEvent OnFull;
-    std::string AccessibleName() const override { return Caption; }
-
-protected:
-    std::unique_ptr<TNativeControl> MakeNative(TNativeControl&) override {
-        class TNativeMeter : public TNativeControl {
-            void Loaded() override {}
-        };
-        return std::make_unique<TNativeMeter>();
-    }
-};
-
-const TControlClass& TTestMeter::Class() {
-    static const TControlClass cls("TTestMeter", &TControl::Class(), MakeControl<TTestMeter>,
-                                   {
-                                       Member<&TTestMeter::Position>("Position"),
-                                       Length<&TTestMeter::Thickness>("Thickness"),
-                                       Member<&TTestMeter::Caption>("Caption"),
-                                   },
-                                   {Event<&TTestMeter::OnFull>("OnFull")},
-                                   TControlKind{.role = TAccessibleRole::Label});
-    return cls;
-}
-
-REGISTER_CONTROL_CLASS(TTestMeter);
-
 TEST_F(LoaderTest, ANewControlKindTakesItsPropertiesEventsAndLengthsFromItsDescriptor) {
     Desktop().density = 192;
     TTestForm form(Application, "object F: TTestForm\n"
@@ -342,8 +306,23 @@ TEST_F(LoaderTest, ANewControlKindTakesItsPropertiesEventsAndLengthsFromItsDescr
     ASSERT_TRUE(meter.OnFull);
     meter.OnFull(&meter);
     EXPECT_EQ(form.ran, std::vector<std::string>{"Changed m"});
-    EXPECT_EQ(meter.CreateAccessiblePeer()->Name(), "Level");
-    EXPECT_EQ(meter.CreateAccessiblePeer()->Role(), TAccessibleRole::Label);
+    // Its role comes from its descriptor; its peer tells its value.
+    const std::unique_ptr<TAccessiblePeer> peer = meter.CreateAccessiblePeer();
+    EXPECT_EQ(peer->Name(), "Level");
+    EXPECT_EQ(peer->Role(), TAccessibleRole::Meter);
+    ASSERT_TRUE(peer->Value());
+    EXPECT_EQ(peer->Value()->current, 7);
+    EXPECT_EQ(peer->Value()->maximum, 10);
+    // Its native part, the test backend's, was told its position.
+    EXPECT_EQ(MeterState(meter).position, 7);
+    EXPECT_EQ(MeterState(meter).maximum, 10);
+    form.ran.clear();
+    meter.SetPosition(12);
+    EXPECT_EQ(meter.Position, 10);
+    EXPECT_EQ(MeterState(meter).position, 10);
+    meter.SetPosition(-3);
+    EXPECT_EQ(MeterState(meter).position, 0);
+    EXPECT_EQ(form.ran, std::vector<std::string>{"Changed m"}) << "full once";
 
     const Broken cases[] = {
         {"object F: TTestForm\n  object a: TTestMeter\n    Text = 'x'\n  end\nend", 3,

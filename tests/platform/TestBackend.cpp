@@ -137,6 +137,13 @@ private:
     TEdit& edit_;
 };
 
+class TTestMeterPart : public TNativeMeter {
+public:
+    void Loaded() override {}
+    void SetPosition(int position, int maximum) override { state = {position, maximum}; }
+    TTestMeterState state;
+};
+
 class TTestForm : public TNativeForm {
 public:
     void Loaded() override {}
@@ -168,6 +175,10 @@ WORD KeyOfChar(char c) {
 
 TTestEditState& EditState(TEdit& edit) {
     return static_cast<TTestEdit&>(*edit.Native()).state;
+}
+
+TTestMeterState& MeterState(TControl& meter) {
+    return static_cast<TTestMeterPart&>(*meter.Native()).state;
 }
 
 void PressKey(TEdit& edit, WORD key, TShiftState shift, const std::string& text) {
@@ -208,6 +219,9 @@ std::unique_ptr<TNativeEdit> MakeNativeEdit(TEdit& edit, TNativeControl&) {
 }
 std::unique_ptr<TNativeEdit> MakeNativeSpin(TSpinEdit& spin, TNativeControl&) {
     return std::make_unique<TTestEdit>(spin);
+}
+std::unique_ptr<TNativeMeter> MakeNativeMeter(TControl&, TNativeControl&) {
+    return std::make_unique<TTestMeterPart>();
 }
 
 int TextWidth(const TFont&, const std::string& text) {

@@ -50,6 +50,13 @@ struct TTestEditState {
 };
 TTestEditState& EditState(TEdit& edit);
 
+// What the native part of a meter (TTestMeter) was told last; -1 before
+// it was told anything.
+struct TTestMeterState {
+    int position = -1, maximum = -1;
+};
+TTestMeterState& MeterState(TControl& meter);
+
 // One key press in EDIT: its virtual-key code, shift state and the text it
 // types, as a backend reports it; keys the rules leave to the native edit
 // (arrows, Home, End, Delete) move and delete as a native edit does.
