@@ -2,11 +2,11 @@
 // desktop has assistive technology on (its accessibility bus says so, or
 // names itself in the environment), only after the window's first frame,
 // and only from where the running program is (beside it in the build tree,
-// or in its library folder once installed). Otherwise nothing of ATK, GLib
-// or D-Bus is loaded: the program asks the session bus itself, and follows
-// the setting, joining the accessibility bus when it goes on and leaving
-// it when it goes off. Without the module the program says so in one line
-// and runs as without a bus.
+// or in its library folder once installed). Otherwise nothing of ATK or
+// GLib is loaded: the program asks the session bus through libdbus-1 alone
+// (FltkBusStatus.cpp), and follows the setting, joining the accessibility
+// bus when it goes on and leaving it when it goes off. Without the module
+// the program says so in one line and runs as without a bus.
 #include "FltkAccessibilityModule.h"
 #include "FltkAccessible.h"
 #include "FltkBusStatus.h"
