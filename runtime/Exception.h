@@ -1,10 +1,6 @@
-// The base of the program's own exceptions: a message, and nothing of the
-// standard library's exception classes (whose strings come with a second
-// string implementation that the static Windows program would carry).
-// Catch Exception or std::exception, never one of the library's particular
-// error classes: in Nimbrel.exe the library's own errors (an index beyond a
-// string's end, a length past its limit) arrive as Exception too
-// (app/LibraryErrors.cpp).
+// The base of the program's own exceptions: a message. Catch Exception, or
+// std::exception for the library's own errors as well (an index beyond a
+// string's end, a length past its limit).
 #pragma once
 
 #include <exception>
