@@ -1,7 +1,9 @@
 // What ends Nimbrel.exe when an exception is not caught: the message and an
 // abnormal end, as the toolkit's own handler gives, without the name
 // demangler that handler links in (a sixth of the program's size) to name
-// the exception's type.
+// the exception's type. The handler's name is the library's own, which the
+// library has no public way to replace: app/CMakeLists.txt admits only the
+// library this was checked with.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

@@ -27,7 +27,7 @@ namespace {
 //
 // The store is private to Fl; an explicit instantiation may name private
 // members (access is not checked there), and the friend it defines is the
-// way in.
+// way in. It is FLTK 1.3's: platform/CMakeLists.txt refuses another version.
 template <unsigned char* Read, unsigned char (*Options)[Fl::OPTION_LAST]> struct TFltkOptionStore {
     friend void SetFltkOptions() {
         (*Options)[Fl::OPTION_ARROW_FOCUS] = 0;
