@@ -50,7 +50,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i6
 
 # What building the program needs.
 # shellcheck disable=SC2034 # for the scripts that source this file
-BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev fonts-liberation2 librsvg2-bin
+BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation2 librsvg2-bin
     libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev)
 
 # build PRESET [TARGET...]: configures a preset (again whenever the presets

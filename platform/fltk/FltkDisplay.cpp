@@ -1,5 +1,7 @@
 #include "FltkDisplay.h"
 
+#include "FltkText.h"
+
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <fontconfig/fontconfig.h>
@@ -181,6 +183,7 @@ void OpenDisplay() {
     fl_open_display(display);
     setlocale(LC_CTYPE, locale.c_str());
     XSetLocaleModifiers("");
+    InstallTextDriver();
 }
 
 void AwaitFontconfig() {
