@@ -18,6 +18,8 @@
 #include <FL/x.H>
 #include <X11/Xft/Xft.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,12 +46,7 @@ public:
     // Whether the face has every character of the N bytes at TEXT (control
     // characters count as had: no font draws them).
     bool Covers(const char* text, int n) const {
-        if (asciiCovered_) {
-            int i = 0;
-            while (i < n && !(text[i] & 0x80))
-                ++i;
-            if (i == n) return true;
-        }
+        if (asciiCovered_ && Ascii(text, n)) return true;
         const char* end = text + n;
         for (const char* p = text; p < end;) {
             int length = 0;
@@ -82,6 +79,20 @@ public:
     }
 
 private:
+    // Whether no byte of the N at TEXT has its top bit set: eight at a time.
+    static bool Ascii(const char* text, int n) {
+        std::uint64_t bits = 0;
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, sizeof word);
+            bits |= word;
+        }
+        for (; i < n; ++i)
+            bits |= static_cast<unsigned char>(text[i]);
+        return !(bits & 0x8080808080808080u);
+    }
+
     // The fonts fontconfig sorts for the face's request, as FLTK makes it
     // (its family, the style letter that begins FLTK's name of it, its pixel
     // size) and as Xft completes it: the order Pango takes its fallback
