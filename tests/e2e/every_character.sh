@@ -135,7 +135,7 @@ for dpi in "${densities[@]}"; do
     box=$(find_window '^Nimbrel$')
     [ -n "$box" ] || { fail "pasting the digits opened no error box"; stop_xvfb; continue; }
     # Below the window, so that the field shows whole.
-    xdotool windowmove --sync "$box" 0 $((main_h + 40 * line))
+    timeout 5 xdotool windowmove --sync "$box" 0 $((main_h + 40 * line)) || true
     "$WINDOW_PIXELS" still "$box" "$shots/box.ppm" 0.3
     "$WINDOW_PIXELS" still "$main" "$shots/field.ppm" 0.3
     check "the field draws the digits from the fallback font" slice \
