@@ -10,12 +10,13 @@
 
 namespace {
 
-// What the program last put on the clipboard, and the window that FLTK
-// owns the clipboard with for it (FLTK keeps its own copy of the text, and
-// its window, to itself).
+// What the program last put on the clipboard, the window that FLTK owns the
+// clipboard with for it, and since when (FLTK keeps its own copy of the
+// text, and its window, to itself).
 struct TCopied {
     std::string text;
     Window owner = None;
+    Time since = CurrentTime;
 };
 TCopied& Copied() {
     static TCopied copied;
@@ -31,6 +32,7 @@ enum Name {
     kUtf8String,
     kTextPlainUtf8,
     kText,
+    kTimestamp,
     kSaveProperty,
     kNameCount
 };
@@ -42,6 +44,7 @@ const char* const kNames[kNameCount] = {"CLIPBOARD",
                                         "UTF8_STRING",
                                         "text/plain;charset=utf-8",
                                         "TEXT",
+                                        "TIMESTAMP",
                                         "_NIMBREL_SAVE_TARGETS"};
 
 bool IsAscii(const std::string& text) {
@@ -52,8 +55,8 @@ bool IsAscii(const std::string& text) {
 
 class THandover {
 public:
-    THandover(Display* display, Window window, const std::string& text)
-        : display_(display), window_(window), text_(text) {
+    THandover(Display* display, const TCopied& copied)
+        : display_(display), window_(copied.owner), since_(copied.since), text_(copied.text) {
         XInternAtoms(display_, const_cast<char**>(kNames), kNameCount, False, atoms_);
         // The text's forms: UTF-8 always, STRING (Latin-1) only for ASCII,
         // whose bytes are the same in both.
@@ -94,20 +97,34 @@ public:
     }
 
 private:
+    // FLTK's loop has ended: every request is answered here, those for
+    // another selection (the primary one) and those that come after the
+    // clipboard has gone to its new owner with a refusal, as nobody else
+    // will answer them.
     void Handle(const XEvent& event) {
         if (event.type == SelectionNotify &&
             event.xselection.selection == atoms_[kClipboardManager])
             done_ = true; // saved, or refused: either way the manager is done
-        else if (event.type == SelectionRequest &&
-                 event.xselectionrequest.selection == atoms_[kClipboard])
-            Answer(event.xselectionrequest);
+        else if (event.type == SelectionClear &&
+                 event.xselectionclear.selection == atoms_[kClipboard])
+            owned_ = false;
+        else if (event.type == SelectionRequest)
+            Answer(event.xselectionrequest,
+                   owned_ && event.xselectionrequest.selection == atoms_[kClipboard]);
     }
 
     // Writes one target of the text to the requestor's property; false for
     // a target the program does not give.
     bool Convert(Window requestor, Atom target, Atom property) {
+        if (target == atoms_[kTimestamp]) {
+            const long since = static_cast<long>(since_);
+            XChangeProperty(display_, requestor, property, XA_INTEGER, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&since), 1);
+            return true;
+        }
         if (target == atoms_[kTargets]) {
-            std::vector<Atom> targets{atoms_[kTargets], atoms_[kMultiple]};
+            std::vector<Atom> targets{atoms_[kTargets], atoms_[kMultiple], atoms_[kTimestamp],
+                                      atoms_[kText]};
             targets.insert(targets.end(), saved_.begin(), saved_.end());
             XChangeProperty(display_, requestor, property, XA_ATOM, 32, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(targets.data()),
@@ -133,7 +150,7 @@ private:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         if (property == None ||
-            XGetWindowProperty(display_, requestor, property, 0, 1024, False, AnyPropertyType,
+            XGetWindowProperty(display_, requestor, property, 0, 1 << 16, False, AnyPropertyType,
                                &type, &format, &count, &after, &data) != Success)
             return false;
         bool done = false;
@@ -153,7 +170,7 @@ private:
         return done;
     }
 
-    void Answer(const XSelectionRequestEvent& request) {
+    void Answer(const XSelectionRequestEvent& request, bool serve) {
         XSelectionEvent reply{};
         reply.type = SelectionNotify;
         reply.display = display_;
@@ -163,9 +180,9 @@ private:
         reply.time = request.time;
         // An old client may name no property: the target is then the name.
         const Atom property = request.property != None ? request.property : request.target;
-        const bool given = request.target == atoms_[kMultiple]
-                               ? ConvertMultiple(request.requestor, request.property)
-                               : Convert(request.requestor, request.target, property);
+        const bool given = serve && (request.target == atoms_[kMultiple]
+                                         ? ConvertMultiple(request.requestor, request.property)
+                                         : Convert(request.requestor, request.target, property));
         reply.property = given ? property : None;
         XEvent event{};
         event.xselection = reply;
@@ -175,30 +192,39 @@ private:
 
     Display* display_;
     Window window_;
+    Time since_;
     const std::string& text_;
     Atom atoms_[kNameCount]{};
     std::vector<Atom> saved_;
     bool done_ = false;
+    bool owned_ = true;
 };
 
 } // namespace
 
 void CopyTextToClipboard(const std::string& text) {
-    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
     TCopied& copied = Copied();
+    if (!fl_display) {
+        Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+        return;
+    }
+    // FLTK asks for the clipboard with the time of the event being handled.
+    // The server refuses it when another program has owned the clipboard
+    // since then: its owner is then that program's window, unchanged. The
+    // owner is FLTK's window when it changed, or when it was FLTK's already.
+    static const Atom clipboard = XInternAtom(fl_display, kNames[kClipboard], False);
+    const Window before = XGetSelectionOwner(fl_display, clipboard);
+    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+    const Window after = XGetSelectionOwner(fl_display, clipboard);
+    const bool ours = after != None && (after != before || after == copied.owner);
     copied.text = text;
-    copied.owner = None;
-    if (!fl_display) return;
-    // FLTK has just asked for the clipboard: its owner now is FLTK's window,
-    // unless the server refused it (a copy with an older time than the
-    // clipboard's last owner's).
-    static Atom clipboard = XInternAtom(fl_display, kNames[kClipboard], False);
-    copied.owner = XGetSelectionOwner(fl_display, clipboard);
+    copied.owner = ours ? after : None;
+    copied.since = fl_event_time;
 }
 
 void HandClipboardToManager() {
     const TCopied& copied = Copied();
     if (!fl_display || copied.owner == None || copied.text.empty()) return;
-    THandover handover(fl_display, copied.owner, copied.text);
+    THandover handover(fl_display, copied);
     if (handover.Wanted()) handover.Run(std::chrono::seconds(1));
 }

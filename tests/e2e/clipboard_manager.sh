@@ -5,7 +5,8 @@
 # copied with Ctrl+C, are still pasted by another program (xclip) after the
 # window has been closed (WM_DELETE_WINDOW) and the program has ended with
 # status 0. With no manager the program ends as quickly as before, and the
-# copied text goes with it. On a private Xvfb under openbox, in a private
+# copied text goes with it; with a manager that never answers it ends a
+# second later, with status 0. On a private Xvfb under openbox, in a private
 # D-Bus session (xfsettingsd keeps its settings through xfconfd there) and
 # home.
 # Calibrated: a GTK 3 window (clipboard_peer.py, "--peer") keeps its copied
@@ -101,12 +102,13 @@ copy_error_box() {
 # CLOSED, the program's status once it has ended, and then what another
 # program pastes.
 close_and_read() {
-    local status=0 started
+    local status=0 started ended
     started=$(date +%s%N)
     "$CLOSE_WINDOW" "$MAIN_WINDOW"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=
-    echo "(the program ended $((($(date +%s%N) - started) / 1000000)) ms after the close)"
+    ended=$((($(date +%s%N) - started) / 1000000))
+    echo "(the program ended $ended ms after the close)"
     CLOSED="status $status: $(clipboard)"
 }
 
@@ -122,6 +124,7 @@ start_manager
 kept=0
 for run in 1 2 3 4 5; do
     start_program ${peer:+192.168.1.1}
+    trap cleanup EXIT
     copy_result
     close_and_read
     expect_eq "run $run: after the window has closed, the result is pasted" "$CLOSED" "status 0: 192.168.1.1"
@@ -130,6 +133,7 @@ done
 echo "kept $kept of 5"
 if [ -z "$peer" ]; then
     start_program
+    trap cleanup EXIT
     copy_error_box
     close_and_read
     expect_eq "after the window has closed, the error box's copied text is pasted" "$CLOSED" "status 0: $box_text"
@@ -142,9 +146,37 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 start_program ${peer:+192.168.1.1}
+trap cleanup EXIT
 copy_result
 close_and_read
 expect_eq "with no manager, the program ends with status 0 and its text goes with it" "$CLOSED" "status 0: "
+
+# A manager that never answers (a process that owns CLIPBOARD_MANAGER,
+# stopped): the program waits a second for it, not for ever. (Not the peer:
+# GTK waits longer.)
+if [ -z "$peer" ]; then
+    /usr/bin/python3 -c 'import gi; gi.require_version("Gtk", "3.0"); from gi.repository import Gtk, Gdk
+Gtk.Clipboard.get(Gdk.Atom.intern("CLIPBOARD_MANAGER", False)).set_text("", -1); Gtk.main()' 2>/dev/null &
+    manager=$!
+    for _ in $(seq 1 100); do
+        [ "$(manager_owned)" != True ] || break
+        sleep 0.1
+    done
+    kill -STOP "$manager"
+    start_program
+    trap cleanup EXIT
+    copy_result
+    # A program that waited for ever is ended by a watchdog after 10 s, and
+    # its status is then not 0.
+    (sleep 10 && kill "$PROGRAM_PID" 2>/dev/null) &
+    watchdog=$!
+    close_and_read
+    kill "$watchdog" 2>/dev/null || true
+    expect_eq "with a manager that never answers, the program ends by itself with status 0" \
+        "${CLOSED%%:*}" "status 0"
+    kill -CONT "$manager"
+    stop_manager
+fi
 
 trap cleanup EXIT
 echo "$((checks - failures)) passed, $failures failed"
