@@ -55,7 +55,7 @@ WORD VirtualKey(int key) {
         {'\'', 0xDE},
     };
     const auto it = keys.find(key);
-    // Keys without a code of their own, as the original platform reports them.
+    // Keys without a code of their own, as Windows reports them.
     return it == keys.end() ? WORD{0xFF} : it->second;
 }
 
@@ -67,12 +67,14 @@ bool IsLatinLetter(KeySym symbol) {
 // layout such as "ru,us" is a Cyrillic letter: Ctrl+C would be no shortcut
 // at all. Such a key is read, as GTK reads shortcuts, as the Latin letter it
 // gives in the active group, or else in the first group that gives one
-// (the same key as the original platform's virtual-key code names). 0 for
-// a key that gives no Latin letter in any group.
-WORD LatinLetterKey() {
+// (the key that Windows' virtual-key code names too). 0 for a key that
+// gives no Latin letter in any group, and for a key that is not the X
+// event's (one that FLTK's dead-key handling reports on its own).
+WORD LatinLetterKey(int flKey) {
     if (!fl_xevent || (fl_xevent->type != KeyPress && fl_xevent->type != KeyRelease)) return 0;
     const XKeyEvent& event = fl_xevent->xkey;
     const auto code = static_cast<KeyCode>(event.keycode);
+    if (XkbKeycodeToKeysym(fl_display, code, 0, 0) != static_cast<KeySym>(flKey)) return 0;
     const int active = XkbGroupForCoreState(event.state);
     KeySym symbol = XkbKeycodeToKeysym(fl_display, code, active, 0);
     for (int group = 0; !IsLatinLetter(symbol) && group < XkbNumKbdGroups; ++group)
@@ -87,7 +89,7 @@ TKeyInput CurrentKeyInput() {
     TKeyInput input;
     input.key = VirtualKey(Fl::event_key());
     if (input.key == 0xFF) {
-        if (const WORD letter = LatinLetterKey()) input.key = letter;
+        if (const WORD letter = LatinLetterKey(Fl::event_key())) input.key = letter;
     }
     input.shift.Shift = Fl::event_shift() != 0;
     input.shift.Ctrl = Fl::event_ctrl() != 0;

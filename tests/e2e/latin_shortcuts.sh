@@ -11,7 +11,8 @@
 # Calibrated: a GTK 3 field (latin_shortcuts_peer.py, "--peer") passes every
 # check (but undo, which it has not); the program reading keys by their
 # first group's symbols only failed every shortcut check in every layout but
-# the US one.
+# the US one, and with the active group not asked first, the undo with two
+# Latin groups failed.
 # Usage: latin_shortcuts.sh NIMBREL RAW_KEYS LAYOUT_POINTS
 #        latin_shortcuts.sh --peer PEER.py RAW_KEYS
 set -euo pipefail
@@ -42,7 +43,7 @@ done
 
 # Key codes of the keyboard (evdev), which the layout gives their symbols.
 K1=10 K2=11 K3=12 K4=13 K5=14 K7=16 K9=18 TAB=23 RETURN=36 CTRL=37 ESCAPE=9 BACKSPACE=22
-A=38 C=54 V=55 X=53 Z=52
+A=38 C=54 V=55 X=53 Z=52 Y=29 SHIFT=50 ALT=64
 raw() { "$RAW_KEYS" "$@"; }
 # copied: the text Ctrl+C copies from the focused field (Ctrl+A first
 # selects all of it there), waited for; "(nothing)" if it copies nothing.
@@ -134,6 +135,22 @@ for layout in us ru,us gr,us il,us; do
     session "$layout switched to while running"
     finish_program
 done
+
+# Two Latin groups, the second one active: a key is read in the active
+# group (German: the key right of T types z, and Ctrl with it undoes), not
+# in the first Latin one (US: y). GTK 3's field has no undo to show it.
+if [ -z "$peer" ]; then
+    setxkbmap -layout ru,us,de -option grp:alt_shift_toggle
+    start_program
+    trap cleanup EXIT
+    raw "$ALT+$SHIFT" "$ALT+$SHIFT"
+    field
+    printf 42 | xclip -i -selection clipboard
+    raw "$CTRL+$V" "$K9" "$CTRL+$Y"
+    expect_eq "ru,us,de with de active: Ctrl and the key that types z undo" "$(copied all)" 42
+    finish_program
+    setxkbmap -layout us -option
+fi
 
 trap - EXIT
 cleanup

@@ -1,6 +1,6 @@
 // Where the main window's description puts each control on a screen of a
 // given density, worked out apart from the layer: each length of the
-// description by the rule of the original platform's rounding (to the
+// description by the rule of Windows' own rounding (to the
 // nearest, halves away from zero), and for the window and a few controls
 // the numbers written out. What it takes of the layer is what each kind's
 // descriptor tells of its parts: whether it takes its text's size, and its
