@@ -4,6 +4,7 @@
 // when the form is created (TControl::ChangeScale).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 // The density that a description is laid out at.
@@ -23,3 +24,9 @@ int SaneDensity(int dpi);
 // rounded, blanks around it allowed): 96 when absent, not a number, or
 // outside 48 ... 480.
 int DensityFromResource(const char* value);
+// The density that the desktop's XSETTINGS give (the bytes of the settings
+// manager's _XSETTINGS_SETTINGS property): its Xft/DPI, in 1024ths of a dot
+// per inch, rounded; none where the settings lack it, give the default (-1)
+// or are malformed. Where it is given it is the desktop's density, as GTK
+// takes it; else the Xft.dpi resource's (DensityFromResource).
+std::optional<int> DensityFromSettings(const unsigned char* data, std::size_t size);
