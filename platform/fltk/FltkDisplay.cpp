@@ -34,11 +34,12 @@ int ErrorHandler(Display* display, XErrorEvent* error) {
 }
 
 // The atoms FLTK 1.3 interns one at a time when it opens the display, each
-// a round trip to the server, and the one Xlib interns when FLTK shows a
-// window (XSetWMProperties). Asked for here in one request, they are in
+// a round trip to the server, the one Xlib interns when FLTK shows a window
+// (XSetWMProperties), and those the desktop's density is read through
+// (FltkDesktopDensity.cpp). Asked for here in one request, they are in
 // Xlib's atom cache when FLTK asks, and it answers them without the server.
 void InternToolkitAtoms(Display* display) {
-    static const char* const names[] = {
+    const char* names[] = {
         "WM_DELETE_WINDOW",
         "WM_PROTOCOLS",
         "_MOTIF_WM_HINTS",
@@ -78,8 +79,13 @@ void InternToolkitAtoms(Display* display) {
         "_NET_WM_ICON",
         "_NET_ACTIVE_WINDOW",
         "WM_LOCALE_NAME",
+        "_XSETTINGS_SETTINGS",
+        "MANAGER",
+        nullptr, // the screen's settings selection
     };
     constexpr int count = static_cast<int>(sizeof names / sizeof names[0]);
+    const std::string settings = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
+    names[count - 1] = settings.c_str();
     Atom atoms[count];
     XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
 }

@@ -1,6 +1,6 @@
 // The form's native window.
 #include "FltkAccessible.h"
-#include "FltkDisplay.h"
+#include "FltkDesktopDensity.h"
 #include "FltkKeys.h"
 #include "FltkLook.h"
 #include "FltkNative.h"
@@ -10,8 +10,8 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
-#include <X11/Xresource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -38,6 +38,11 @@ void SetFrameFunctions(Fl_Window& window, TForm::TFrameButtons frame) {
     XChangeProperty(fl_display, fl_xid(&window), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&hints), 5);
 }
+
+class TFormWindow;
+// The windows that follow the desktop's density.
+std::vector<TFormWindow*> shownWindows;
+void DesktopDensityChanged(int dpi);
 
 class TFormWindow final : public Fl_Double_Window, public TNativeForm, public TFltkNative {
 public:
@@ -89,7 +94,12 @@ public:
         copy_label(form_.Caption.c_str());
         iconlabel(Application->Title.c_str());
         xclass("nimbrel");
-        resize(form_.Left, form_.Top, form_.ClientWidth, form_.ClientHeight);
+        // A shown window, laid out again at another density, keeps its
+        // place and takes the new size.
+        if (shown())
+            size(form_.ClientWidth, form_.ClientHeight);
+        else
+            resize(form_.Left, form_.Top, form_.ClientWidth, form_.ClientHeight);
         color(FltkColor(form_.Color));
         if (!form_.FrameButtons().resizable)
             size_range(form_.ClientWidth, form_.ClientHeight, form_.ClientWidth,
@@ -99,9 +109,24 @@ public:
     void Show() override {
         show();
         SetFrameFunctions(*this, form_.FrameButtons());
+        if (std::find(shownWindows.begin(), shownWindows.end(), this) == shownWindows.end())
+            shownWindows.push_back(this);
+        FollowDesktopDensity(DesktopDensityChanged);
     }
 
-    ~TFormWindow() override { Fl::remove_timeout(GiveIcons, this); }
+    // The desktop's density changed while the window is shown: the form is
+    // laid out at it, the window takes its new size, and all is drawn anew.
+    void TakeDensity(int dpi) {
+        if (!shown() || !form_.ChangeDensity(dpi)) return;
+        Loaded();
+        redraw();
+    }
+
+    ~TFormWindow() override {
+        Fl::remove_timeout(GiveIcons, this);
+        std::erase(shownWindows, this);
+        if (shownWindows.empty()) FollowDesktopDensity(nullptr);
+    }
     static void GiveIcons(void* window) { static_cast<TFormWindow*>(window)->SetIcons(); }
 
     // The application's icon: PNG files one after another, each a size of
@@ -140,24 +165,8 @@ public:
         return 0;
     }
 
-    // What desktops set for X programs: the Xft.dpi resource of the
-    // display's resource database.
-    int ScreenDensity() const override {
-        OpenDisplay();
-        const char* resources = XResourceManagerString(fl_display);
-        if (!resources) return kDesignDensity;
-        XrmInitialize();
-        XrmDatabase database = XrmGetStringDatabase(resources);
-        if (!database) return kDesignDensity;
-        char* type = nullptr;
-        XrmValue value{};
-        int density = kDesignDensity;
-        if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
-            density = DensityFromResource(
-                std::string(value.addr, strnlen(value.addr, value.size)).c_str());
-        XrmDestroyDatabase(database);
-        return density;
-    }
+    // What the desktop sets for its programs (FltkDesktopDensity.h).
+    int ScreenDensity() const override { return DesktopDensity(); }
 
     void Hide() override { hide(); }
     bool Visible() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
@@ -166,6 +175,12 @@ private:
     TForm& form_;
     bool iconsGiven_ = false;
 };
+
+void DesktopDensityChanged(int dpi) {
+    const std::vector<TFormWindow*> windows = shownWindows;
+    for (TFormWindow* window : windows)
+        window->TakeDensity(dpi);
+}
 
 } // namespace
 
