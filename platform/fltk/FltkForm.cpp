@@ -10,6 +10,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +38,24 @@ void SetFrameFunctions(Fl_Window& window, TForm::TFrameButtons frame) {
     const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(fl_display, fl_xid(&window), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+// FLTK asks the window manager for static gravity, which places the client
+// area at the window's position and the frame above and left of it. The
+// position is the frame's, as a GTK window's is, and as Left and Top are
+// the outer frame's corner on Windows: FLTK's hints, with the gravity that
+// places the frame's corner there. With no window manager nothing places a
+// frame, and the client area stays at the position.
+void PlaceByFrame(Fl_Window& window) {
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    long supplied = 0;
+    if (XGetWMNormalHints(fl_display, fl_xid(&window), hints, &supplied)) {
+        hints->flags |= PWinGravity;
+        hints->win_gravity = NorthWestGravity;
+        XSetWMNormalHints(fl_display, fl_xid(&window), hints);
+    }
+    XFree(hints);
 }
 
 class TFormWindow;
@@ -95,20 +114,38 @@ public:
         iconlabel(Application->Title.c_str());
         xclass("nimbrel");
         // A shown window, laid out again at another density, keeps its
-        // place and takes the new size.
-        if (shown())
+        // place and takes the new size. FLTK writes its own hints again as
+        // it resizes, which a window manager would take as a change of
+        // gravity and move the frame for (openbox does): the server is held
+        // until they are ours again.
+        const bool shownNow = shown();
+        if (shownNow) {
+            XGrabServer(fl_display);
             size(form_.ClientWidth, form_.ClientHeight);
-        else
+        } else {
             resize(form_.Left, form_.Top, form_.ClientWidth, form_.ClientHeight);
+        }
         color(FltkColor(form_.Color));
         if (!form_.FrameButtons().resizable)
             size_range(form_.ClientWidth, form_.ClientHeight, form_.ClientWidth,
                        form_.ClientHeight);
+        if (shownNow) {
+            PlaceByFrame(*this);
+            XUngrabServer(fl_display);
+            XFlush(fl_display);
+        }
     }
 
     void Show() override {
+        // The window manager reads the hints as it hears of the map, which
+        // FLTK asks for with its own: the server is held until they are
+        // ours, so that it reads no other.
+        XGrabServer(fl_display);
         show();
+        PlaceByFrame(*this);
         SetFrameFunctions(*this, form_.FrameButtons());
+        XUngrabServer(fl_display);
+        XFlush(fl_display);
         if (std::find(shownWindows.begin(), shownWindows.end(), this) == shownWindows.end())
             shownWindows.push_back(this);
         FollowDesktopDensity(DesktopDensityChanged);
