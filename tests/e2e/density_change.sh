@@ -18,7 +18,9 @@
 # density read only at start (FollowDesktopDensity given nothing to call),
 # 5 checks failed: the window stayed 361 x 202; with the XSETTINGS not read
 # (the Xft.dpi resource alone), 4 failed: started under xfsettingsd at the
-# resource's 120 and followed a later Xft.dpi.
+# resource's 120 and followed a later Xft.dpi; with the caret moved to the
+# end of the focused field's text as the density changes, 4 failed (the
+# drawing, and nothing left selected to copy).
 # Usage: density_change.sh NIMBREL WINDOW_PIXELS | density_change.sh --gtk-peer PYTHON GTK_WINDOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -100,11 +102,14 @@ fill() {
 }
 copied() {
     [ ${#peer[@]} -eq 0 ] || return 0
-    clear_clipboard
+    # xclip, holding the empty clipboard meanwhile, keeps none of the
+    # output that this is read through.
+    clear_clipboard >/dev/null
     keys ctrl+c
-    local text=
-    for _ in $(seq 1 100); do
-        text=$(clipboard)
+    # What it copies, waited for at most 3 s; nothing if nothing is selected.
+    local text='' until=$((SECONDS + 3))
+    while [ "$SECONDS" -lt "$until" ]; do
+        text=$(timeout 1 xclip -o -selection clipboard 2>/dev/null || true)
         [ -z "$text" ] || break
         sleep 0.05
     done
