@@ -8,7 +8,8 @@
 #  - the settings manager's XSETTINGS: xfsettingsd (on a session bus of its
 #    own, with xfconfd, in a private settings folder) publishes the Xft/DPI
 #    that xfconf-query sets; an Xft.dpi resource set meanwhile does not
-#    win over it, as it does not in GTK;
+#    win over it, as it does not in GTK, until xfsettingsd ends; and a
+#    new one's settings are taken as it starts;
 #  - with no settings manager, the Xft.dpi resource, set by xrdb -merge.
 # Calibrated: the GTK peer (--gtk-peer, gtk_window.py, its size only: its
 # entry's caret blinks) takes under xfsettingsd the size it starts at at
@@ -20,7 +21,10 @@
 # (the Xft.dpi resource alone), 4 failed: started under xfsettingsd at the
 # resource's 120 and followed a later Xft.dpi; with the caret moved to the
 # end of the focused field's text as the density changes, 4 failed (the
-# drawing, and nothing left selected to copy).
+# drawing, and nothing left selected to copy); with the settings owner's
+# DestroyNotify not heard, the window stayed at 144 after xfsettingsd
+# ended; with its MANAGER message not heard, the new owner's settings were
+# not read, and a later Xft.dpi of 96 won (1 failed each).
 # Usage: density_change.sh NIMBREL WINDOW_PIXELS | density_change.sh --gtk-peer PYTHON GTK_WINDOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -175,8 +179,11 @@ fi
 
 # xfsettingsd, which owns the settings selection once it publishes them.
 xfconf-query -c xsettings -p /Xft/DPI -n -t int -s 144
-xfsettingsd --no-daemon --replace >/dev/null 2>&1 &
-settings_pid=$!
+start_settings_manager() {
+    xfsettingsd --no-daemon --replace >/dev/null 2>&1 &
+    settings_pid=$!
+}
+start_settings_manager
 published 144
 # A resource that says otherwise does not win over the settings.
 xrdb_merge 120
@@ -186,9 +193,22 @@ reference settings-started
 xfconf-query -c xsettings -p /Xft/DPI -s 96
 published 96
 changed settings xfconf-query -c xsettings -p /Xft/DPI -s 144
-xrdb_merge 120
+xrdb_merge 96
 sleep 0.5
 expect_eq "an Xft.dpi resource set after does not change it" "$(window_size "$MAIN_WINDOW")" "$REFERENCE_SIZE"
+# The settings manager ends: the resource's density holds again.
+kill "$settings_pid"
+wait "$settings_pid" 2>/dev/null || true
+settings_pid=
+expect_eq "xfsettingsd ended, the window is at the Xft.dpi resource's 96 again" \
+    "$(size_after_change "$REFERENCE_SIZE")" "$START_SIZE"
+# A settings manager that starts (a new owner of the settings) is heard.
+start_settings_manager
+expect_eq "xfsettingsd started again, the window is at its 144 again" \
+    "$(size_after_change "$START_SIZE")" "$REFERENCE_SIZE"
+xrdb_merge 96
+sleep 0.5
+expect_eq "and its settings win over a resource set after" "$(window_size "$MAIN_WINDOW")" "$REFERENCE_SIZE"
 stop
 trap - EXIT
 cleanup
