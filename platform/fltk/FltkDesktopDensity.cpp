@@ -110,7 +110,7 @@ int OnXEvent(void* event, void*) {
     switch (e.type) {
     case PropertyNotify:
         if (e.xproperty.window == root && e.xproperty.atom == XA_RESOURCE_MANAGER) {
-            const auto resources = ReadProperty(root, XA_RESOURCE_MANAGER, XA_STRING);
+            const auto resources = ReadProperty(root, XA_RESOURCE_MANAGER, AnyPropertyType);
             desktop.resourceDensity = ResourceDensity(resources ? resources->c_str() : nullptr);
         } else if (e.xproperty.window == desktop.owner && desktop.owner != None &&
                    e.xproperty.atom == desktop.settings) {
