@@ -34,7 +34,7 @@ if [ -z "${DENSITY_CHANGE_BUS:-}" ]; then
     trap 'for _ in 1 2 3 4 5; do rm -rf "$settings" 2>/dev/null && break; sleep 0.2; done' EXIT
     status=0
     DENSITY_CHANGE_BUS=1 XDG_CONFIG_HOME="$settings/config" XDG_CACHE_HOME="$settings/cache" \
-        XDG_DATA_HOME="$settings/data" timeout 100 dbus-run-session -- bash "$0" "$@" \
+        XDG_DATA_HOME="$settings/data" timeout 90 dbus-run-session -- bash "$0" "$@" \
         2> >(grep -v -e '^dbus-daemon\[' -e 'xfconfd-CRITICAL' -e '^$' -e 'SpiRegistry daemon' >&2) ||
         status=$?
     exit "$status"
@@ -160,6 +160,7 @@ changed() {
         differ=$(shot "$how-changed" && "$WINDOW_PIXELS" differ "$SHOTS/$how-changed.ppm" "$SHOTS/$how-started.ppm") || differ="?"
         if [ "$differ" = 0 ]; then
             echo "ok: $how: it is drawn as a window started at 144"
+            rm -f "$SHOTS/$how-changed.ppm" "$SHOTS/$how-started.ppm"
         else
             fail "$how: $differ pixels differ from a window started at 144 ($SHOTS/$how-changed.ppm, $SHOTS/$how-started.ppm)"
         fi

@@ -26,7 +26,7 @@ if [ -z "${FRAME_POSITION_BUS:-}" ]; then
     trap 'for _ in 1 2 3 4 5; do rm -rf "$settings" 2>/dev/null && break; sleep 0.2; done' EXIT
     status=0
     FRAME_POSITION_BUS=1 XDG_CONFIG_HOME="$settings/config" XDG_CACHE_HOME="$settings/cache" \
-        XDG_DATA_HOME="$settings/data" timeout 100 dbus-run-session -- bash "$0" "$@" \
+        XDG_DATA_HOME="$settings/data" timeout 90 dbus-run-session -- bash "$0" "$@" \
         2> >(grep -v -e '^dbus-daemon\[' -e 'xfconfd-CRITICAL' -e '^$' -e 'SpiRegistry daemon' >&2) ||
         status=$?
     exit "$status"
