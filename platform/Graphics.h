@@ -51,6 +51,10 @@ struct TFont {
 
 // How wide TEXT is, in pixels, drawn in FONT as this platform draws it.
 int TextWidth(const TFont& font, const std::string& text);
+// Whether this platform draws FONT's face at FONT's height: false for a
+// raster face that has no size of that height (the system would draw the
+// nearest size it has).
+bool FaceHasHeight(const TFont& font);
 
 // A rectangle: its left-top corner and its size.
 struct TRect {

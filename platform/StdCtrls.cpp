@@ -5,6 +5,7 @@
 #include "Scale.h"
 
 #include <algorithm>
+#include <utility>
 
 const TControlClass& TLabel::Class() {
     static const TControlClass cls(
@@ -56,16 +57,25 @@ std::vector<std::string> BreakLines(const std::string& text, const TFont& font, 
 
 namespace {
 
+// The outline faces made to match raster ones, by the raster face's name.
+constexpr struct {
+    const char* raster;
+    const char* outline;
+} kOutlineFaces[] = {
+    {"MS Sans Serif", "Microsoft Sans Serif"},
+};
+
 // The density of CONTROL's form: the design's when it has none yet.
 int DensityOf(TControl& control) {
     const TForm* form = control.Form();
     return form ? form->PixelsPerInch : kDesignDensity;
 }
 
-// FONT taken back from DPI to the density the window is laid out at.
+// FONT taken back from DPI to the density the window is laid out at, in
+// the face it is shown in there.
 TFont DesignFont(TFont font, int dpi) {
     font.Height = MulDivRound(font.Height, kDesignDensity, dpi);
-    return font;
+    return ShownFace(font);
 }
 
 // The texts of LABEL whose widths are kept to scale: its caption, or the
@@ -84,65 +94,107 @@ void CollectLabels(TControl& control, std::vector<TLabel*>& labels) {
             CollectLabels(*child, labels);
 }
 
-bool SameFace(const TFont& a, const TFont& b) {
-    return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold;
+// The labels of CONTROL's form (CONTROL alone when it has none) in FONT's
+// face.
+std::vector<TLabel*> LabelsInFace(TControl& control, const TFont& font) {
+    std::vector<TLabel*> labels;
+    if (TForm* form = control.Form())
+        CollectLabels(*form, labels);
+    else if (auto* label = dynamic_cast<TLabel*>(&control))
+        labels.push_back(label);
+    std::erase_if(labels, [&](const TLabel* label) {
+        return label->Font.Name != font.Name || label->Font.Height != font.Height ||
+               label->Font.Bold != font.Bold;
+    });
+    return labels;
+}
+
+// A text with its width at 96 times the scale (kept as width * dpi, to
+// compare with width * 96).
+struct TScaledText {
+    std::string text;
+    long scaledWidth;
+};
+
+TScaledText ScaledText(std::string text, const TFont& font, int dpi) {
+    const long width = static_cast<long>(TextWidth(DesignFont(font, dpi), text)) * dpi;
+    return {std::move(text), width};
+}
+
+// FONT at DPI: the largest whole height, from its scaled one down, at which
+// no text of TEXTS is wider than at 96 times the scale, in the face shown at
+// that height.
+TFont FittingFont(const TFont& described, const std::vector<TScaledText>& texts, int dpi) {
+    const int sign = described.Height < 0 ? -1 : 1;
+    const int smallest = std::max(1, MulDivRound(described.PixelSize(), kDesignDensity, dpi));
+    TFont font = described;
+    for (int size = described.PixelSize(); size > smallest; --size) {
+        font.Height = sign * size;
+        const TFont shown = ShownFace(font);
+        bool fit = true;
+        // Widths are whole pixels: the scaled width rounded up.
+        for (const TScaledText& t : texts)
+            fit = fit &&
+                  static_cast<long>(TextWidth(shown, t.text) - 1) * kDesignDensity < t.scaledWidth;
+        if (fit) return shown;
+    }
+    font.Height = sign * smallest;
+    return ShownFace(font);
 }
 
 // The font of LABEL drawn at DPI, as DrawFont tells it.
 TFont MeasureDrawFont(TLabel& self, int dpi) {
-    std::vector<TLabel*> labels;
-    if (TForm* form = self.Form())
-        CollectLabels(*form, labels);
-    else
-        labels.push_back(&self);
-    // Every text of every label in this face, with its width at 96 times
-    // the scale (kept as width * dpi, to compare with width * 96).
-    struct TText {
-        std::string text;
-        long scaledWidth;
-    };
-    std::vector<TText> texts;
-    for (TLabel* label : labels) {
-        if (!SameFace(label->Font, self.Font)) continue;
-        const TFont design = DesignFont(label->Font, dpi);
-        for (std::string& text : ScaledTexts(*label, dpi)) {
-            const long width = static_cast<long>(TextWidth(design, text)) * dpi;
-            texts.push_back({std::move(text), width});
-        }
-    }
-    const int sign = self.Font.Height < 0 ? -1 : 1;
-    const int smallest = std::max(1, DesignFont(self.Font, dpi).PixelSize());
-    TFont font = self.Font;
-    for (int size = self.Font.PixelSize(); size > smallest; --size) {
-        font.Height = sign * size;
-        bool fit = true;
-        for (const TText& t : texts)
-            fit =
-                fit && static_cast<long>(TextWidth(font, t.text)) * kDesignDensity <= t.scaledWidth;
-        if (fit) return font;
-    }
-    font.Height = sign * smallest;
-    return font;
+    std::vector<TScaledText> texts;
+    for (TLabel* label : LabelsInFace(self, self.Font))
+        for (std::string& text : ScaledTexts(*label, dpi))
+            texts.push_back(ScaledText(std::move(text), label->Font, dpi));
+    return FittingFont(self.Font, texts, dpi);
 }
 
 } // namespace
+
+TFont ShownFace(TFont font) {
+    if (FaceHasHeight(font)) return font;
+    for (const auto& face : kOutlineFaces)
+        if (font.Name == face.raster) {
+            font.Name = face.outline;
+            break;
+        }
+    return font;
+}
+
+TFont DrawFontOf(TControl& control, const std::string& caption) {
+    const int dpi = DensityOf(control);
+    if (dpi == kDesignDensity || control.Font.Height == 0) return ShownFace(control.Font);
+    TFont font = control.Font;
+    const std::vector<TLabel*> labels = LabelsInFace(control, font);
+    const TFont drawn = labels.empty() ? FittingFont(font, {ScaledText(caption, font, dpi)}, dpi)
+                                       : labels.front()->DrawFont();
+    font.Name = drawn.Name;
+    font.Height = drawn.Height;
+    return font;
+}
 
 void TLabel::ForgetIfChanged() {
     const TMeasuredFor now{DensityOf(*this), Font.Name, Font.Height, Font.Bold,
                            Caption,          Width,     WordWrap};
     if (measuredFor_ == now) return;
     measuredFor_ = now;
-    drawHeight_.reset();
+    drawFont_.reset();
     lines_.reset();
 }
 
 TFont TLabel::DrawFont() {
     const int dpi = DensityOf(*this);
-    if (dpi == kDesignDensity || Font.Height == 0) return Font;
+    if (dpi == kDesignDensity || Font.Height == 0) return ShownFace(Font);
     ForgetIfChanged();
-    if (!drawHeight_) drawHeight_ = MeasureDrawFont(*this, dpi).Height;
+    if (!drawFont_) {
+        const TFont drawn = MeasureDrawFont(*this, dpi);
+        drawFont_ = std::make_pair(drawn.Name, drawn.Height);
+    }
     TFont font = Font;
-    font.Height = *drawHeight_;
+    font.Name = drawFont_->first;
+    font.Height = drawFont_->second;
     return font;
 }
 

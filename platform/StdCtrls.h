@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A line of text, or a wrapped block with WordWrap. With AutoSize (the
@@ -31,7 +32,8 @@ public:
     // it is at 96 times the scale (a wrapped label's text: its lines as they
     // break at 96). Fonts come in whole sizes, whose widths do not grow in
     // step with the size: so the text never outgrows its place beside its
-    // neighbour, and labels of one face keep one size, as at 96.
+    // neighbour, and labels of one face keep one size, as at 96. At every
+    // height, widths at 96 included, the face is the one ShownFace gives.
     TFont DrawFont();
     // The lines a WordWrap label shows. They break where they break at the
     // 96 pixels per inch the window is laid out at (its font and width
@@ -61,9 +63,23 @@ private:
     // Forgets both when what they were measured for changed.
     void ForgetIfChanged();
     std::optional<TMeasuredFor> measuredFor_;
-    std::optional<int> drawHeight_;
+    // The face and height it is drawn in.
+    std::optional<std::pair<std::string, int>> drawFont_;
     std::optional<std::vector<std::string>> lines_;
 };
+
+// The face that text described in FONT is shown in at FONT's height: its
+// own where the platform has the face at that height; where it has not (a
+// raster face comes in a few sizes, and the system would draw the nearest
+// one it has), the outline face made to match it, if one was made.
+TFont ShownFace(TFont font);
+
+// The font CONTROL draws text described in its Font in, at its form's
+// density, by the rule of TLabel::DrawFont: the height that the form's
+// labels in that face are drawn at, or, for a face that no label has, the
+// largest at which CAPTION is no wider than at 96 times the scale. For
+// fields, group box captions, links and the error box.
+TFont DrawFontOf(TControl& control, const std::string& caption = {});
 
 // A frame with a caption, holding controls placed relative to its top-left.
 class TGroupBox : public TWinControl {

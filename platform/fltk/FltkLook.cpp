@@ -113,6 +113,11 @@ int TextWidth(const TFont& font, const std::string& text) {
     return static_cast<int>(std::ceil(fl_width(text.data(), static_cast<int>(text.size()))));
 }
 
+// Xft's fonts are outlines, drawn at any height.
+bool FaceHasHeight(const TFont&) {
+    return true;
+}
+
 namespace {
 
 // A sunken frame of two lines of LINE pixels, as the down box draws them

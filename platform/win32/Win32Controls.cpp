@@ -21,8 +21,8 @@ HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t
     return window;
 }
 
-void PlaceWindow(HWND window, const TControl& control) {
-    PlaceWindow(window, control, control.Font);
+void PlaceWindow(HWND window, TControl& control, const std::string& caption) {
+    PlaceWindow(window, control, DrawFontOf(control, caption));
 }
 
 void PlaceWindow(HWND window, const TControl& control, const TFont& font) {
@@ -51,13 +51,22 @@ public:
                           style | (label_.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
         const TFont font = label_.DrawFont();
         label_.TextMeasured(TextWidth(font, label_.Caption), TextHeight(font));
-        SetWindowTextW(window, Wide(label_.Caption).c_str());
+        SetWindowTextW(window, Wide(ShownText()).c_str());
         PlaceWindow(window, label_, WindowFont(font));
     }
 
 protected:
     // The font its window draws the text in.
     virtual TFont WindowFont(const TFont& font) { return font; }
+    // Its text as its window shows it: a wrapped label's lines as the layer
+    // breaks them, each ended by the system's line break.
+    std::string ShownText() {
+        if (!label_.WordWrap) return label_.Caption;
+        std::string text;
+        for (const std::string& line : label_.WrappedLines())
+            text += (text.empty() ? "" : "\r\n") + line;
+        return text;
+    }
 
 private:
     TLabel& label_;
@@ -104,7 +113,7 @@ public:
     }
     void Loaded() override {
         SetWindowTextW(window, Wide(box_.Caption).c_str());
-        PlaceWindow(window, box_);
+        PlaceWindow(window, box_, box_.Caption);
     }
 
 private:

@@ -52,7 +52,7 @@ void WidenCaret(HWND window) {
     POINT at{};
     GetCaretPos(&at);
     DestroyCaret();
-    CreateCaret(window, nullptr, width, TextHeight(edit.Font));
+    CreateCaret(window, nullptr, width, TextHeight(DrawFontOf(edit)));
     SetCaretPos(at.x, at.y);
     ShowCaret(window);
 }

@@ -57,6 +57,26 @@ int TextWidth(const TFont& font, const std::string& text) {
     return size.cx;
 }
 
+bool FaceHasHeight(const TFont& font) {
+    if (font.Height == 0) return true;
+    static std::map<std::tuple<std::string, int, bool>, bool> known;
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    const auto it = known.find(key);
+    if (it != known.end()) return it->second;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontHandle(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    // An outline font takes any height; a raster one has the sizes it has,
+    // by the character's height (a negative Height) or the cell's.
+    const bool outline = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
+    const int drawn =
+        font.Height < 0 ? metrics.tmHeight - metrics.tmInternalLeading : metrics.tmHeight;
+    return known[key] = outline || drawn == font.PixelSize();
+}
+
 int TextHeight(const TFont& font) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, FontHandle(font));

@@ -4,6 +4,8 @@
 
 #include "Controls.h"
 
+#include <string>
+
 #include <windows.h>
 
 class TWin32Native {
@@ -31,8 +33,9 @@ private:
 // bound to the native part NATIVE.
 HWND MakeChildWindow(TWin32Native& native, TNativeControl& parent, const wchar_t* cls, DWORD style,
                      DWORD exStyle = 0);
-// Places a control's window and gives it the control's font.
-void PlaceWindow(HWND window, const TControl& control);
+// Places a control's window and gives it the font the control draws its
+// text in at its density (DrawFontOf; CAPTION for a face no label has).
+void PlaceWindow(HWND window, TControl& control, const std::string& caption = {});
 // The same with FONT, where the control is drawn in another than its own.
 void PlaceWindow(HWND window, const TControl& control, const TFont& font);
 // Routes a link's window's pointer messages to its TWEBLabel, and draws its

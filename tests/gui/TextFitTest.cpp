@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ TEST_F(TextFitTest, EveryFieldShowsItsWidestTextWhole) {
         {form->ip, "Invalid Decimal Ip adress"},
     };
     for (const auto& c : cases)
-        EXPECT_LE(TextWidth(c.field->Font, c.text), c.field->TextAreaWidth())
+        EXPECT_LE(TextWidth(DrawFontOf(*c.field), c.text), c.field->TextAreaWidth())
             << c.field->Name << " cannot show \"" << c.text << "\" whole";
 }
 
@@ -428,7 +430,8 @@ TEST_F(DrawnLinesTest, TheCaretIsScaled) {
         EXPECT_EQ(info.hwndCaret, Win32Window(field)) << field.Name;
         EXPECT_EQ(info.rcCaret.right - info.rcCaret.left, ExpectedLine())
             << field.Name << "'s caret at " << form->PixelsPerInch << " dpi";
-        EXPECT_EQ(info.rcCaret.bottom - info.rcCaret.top, TextHeight(field.Font)) << field.Name;
+        EXPECT_EQ(info.rcCaret.bottom - info.rcCaret.top, TextHeight(DrawFontOf(field)))
+            << field.Name;
     };
     for (TEdit* field : {static_cast<TEdit*>(form->decimal), form->ip}) {
         field->SetFocus();
@@ -470,6 +473,67 @@ TEST_F(DrawnLinesTest, LinkUnderlinesAreAsLongAsTheirTextAndScaled) {
         EXPECT_EQ(rows, ExpectedLine())
             << link->Name << "'s underline at " << form->PixelsPerInch << " dpi";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where PIXELS differ from BACKGROUND: the box around the ink, or width 0.
+struct TInk {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+template <class TPixels> TInk InkOf(const TPixels& pixels, TRGB background) {
+    int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (!pixels.Is(x, y, background)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Each label's ink, read back from the screen, is its ink at 96 pixels per
+// inch times the scale, to a tolerance (the widths at 96 are literals, as
+// read there); and "Created By:" ends at least its gap at 96 times the
+// scale, less a pixel, before its link's ink. The face shown at a height
+// goes by the sizes the system has, and the height by the widths of all the
+// labels of the face, so not every label can be exactly to scale: under
+// Wine 1.04 to 1.05 times at 120 dpi (the raster face's 13-pixel size), 0.99
+// to 1.02 at 144 (its 16-pixel size) and 0.94 to 0.99 at 192 (its outline
+// stand-in); on Linux 0.93 to 1.02 (whole sizes of Liberation Sans,
+// hinted). Calibrated under Wine at 192 with the raster face kept at every
+// height, as before: "Ip address:" inked 76 columns (0.76 times), every
+// label failed.
+TEST_F(DrawnLinesTest, LabelsInkIsTheirInkAt96Scaled) {
+#ifdef _WIN32
+    constexpr int kInk[] = {50, 91, 53, 30, 122, 101};
+    constexpr double kTolerance = 0.06;
+#else
+    constexpr int kInk[] = {51, 90, 54, 30, 119, 100};
+    constexpr double kTolerance = 0.08;
+#endif
+    constexpr int kCreatedByGap = 4;
+    const int dpi = form->PixelsPerInch;
+    const TLabel* labels[] = {form->Label1,  form->Label2,    form->Label9,
+                              form->Label10, form->WEBLabel1, form->WEBLabel2};
+    TInk inks[std::size(labels)];
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        inks[i] = InkOf(Read(*labels[i]), ColorToRGB(labels[i]->Color));
+        const double expected = kInk[i] * dpi / 96.0;
+        EXPECT_NEAR(inks[i].width, expected, kTolerance * expected)
+            << "\"" << labels[i]->Caption << "\" inks " << inks[i].width << " columns at " << dpi
+            << " dpi (" << kInk[i] << " at 96)";
+    }
+    const int gap =
+        labels[4]->Left + inks[4].left - (labels[2]->Left + inks[2].left + inks[2].width);
+    EXPECT_GE(96 * (gap + 1), kCreatedByGap * dpi)
+        << "\"Created By:\" ends " << gap << " pixels before its link at " << dpi << " dpi ("
+        << kCreatedByGap << " at 96)";
 }
 
 } // namespace

@@ -228,6 +228,10 @@ int TextWidth(const TFont&, const std::string& text) {
     return 6 * static_cast<int>(text.size());
 }
 
+bool FaceHasHeight(const TFont&) {
+    return true;
+}
+
 void NativeInitialize() {}
 void NativeLoopBegins(TForm&) {}
 void NativeLoopEnds() {}

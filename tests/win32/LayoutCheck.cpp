@@ -56,6 +56,33 @@ HWND SpinButtons(HWND edit, TControl* spin) {
     return nullptr;
 }
 
+// The face and height that text is drawn in at DPI, on a system of
+// SYSTEMDPI (the raster "MS Sans Serif" of Wine's prefixes: 11, 13 and 16
+// pixels high at 96, 13 and 16 on denser screens; its outline stand-in,
+// Liberation Sans under Wine, elsewhere), for the bold captions of the
+// group boxes and their dots or for any other text: the largest height at
+// which every label of the face (or the caption) is no wider than at 96
+// times the scale. Worked out from the widths the fonts measure there.
+struct TDrawnFont {
+    std::string face;
+    int height;
+};
+TDrawnFont ExpectedFont(int systemDpi, int dpi, bool bold) {
+    const std::string raster = "MS Sans Serif", outline = "Microsoft Sans Serif";
+    switch (dpi) {
+    case 96:
+        return {systemDpi == 96 ? raster : outline, -11};
+    case 120:
+        return bold ? TDrawnFont{outline, -14} : TDrawnFont{raster, -13};
+    case 144:
+        return bold ? TDrawnFont{outline, -17} : TDrawnFont{raster, -16};
+    default:
+        return {outline, bold ? -22 : -20};
+    }
+}
+
+int systemDpi = 96;
+
 void CheckLayout(TForm1& form, int dpi) {
     const std::string at = " at " + std::to_string(dpi) + " dpi";
     Expect(form.PixelsPerInch == dpi,
@@ -76,8 +103,11 @@ void CheckLayout(TForm1& form, int dpi) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
                    &font);
-        Expect(font.lfHeight == c.fontHeight,
-               c.name + "'s font height " + std::to_string(font.lfHeight) + at);
+        const TDrawnFont expected = ExpectedFont(systemDpi, dpi, control->Font.Bold);
+        const std::string face = Utf8(font.lfFaceName);
+        Expect(font.lfHeight == expected.height && face == expected.face,
+               c.name + "'s font " + face + " " + std::to_string(font.lfHeight) + at +
+                   ", expected " + expected.face + " " + std::to_string(expected.height));
         if (c.autoSize) {
             const RECT r = InParent(window);
             Expect(r.left == c.left && r.top == c.top,
@@ -107,6 +137,7 @@ void Pump() {
 
 int main(int argc, char** argv) {
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    systemDpi = dpi;
     TApplication application;
     Application->Initialize();
     Application->Title = "Nimbrel";
