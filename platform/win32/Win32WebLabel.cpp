@@ -66,6 +66,7 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         if (GetCapture() != window) link->MouseMove(false);
         return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // the second press of a double click
         SetCapture(window);
         link->MouseDown(1);
         return 0;

@@ -332,6 +332,21 @@ opened_lines 2
 expect_eq "a click on the mail link opens its address once" "$(cat "$opener/opened" 2>/dev/null)" \
     "https://nimbrel.example.org/
 mailto:nimbrel@example.org"
+# Every release after a press on a link opens it: a double click opens it
+# twice and a triple click three times, on both builds (the system's second
+# press of a double click is a press). Calibrated under Wine with the
+# double-click press left to the system's label, which opened once and
+# twice.
+for clicks in 2 3; do
+    rm -f "$opener/opened"
+    move_to WEBLabel1 start
+    xdotool click --repeat "$clicks" --delay 60 1
+    opened_lines "$clicks"
+    expect_eq "$clicks quick clicks on a link open its address $clicks times" \
+        "$(grep -c . "$opener/opened" 2>/dev/null)" "$clicks"
+    xdotool windowfocus --sync "$MAIN_WINDOW"
+    settle
+done
 same_after_repaint "after a click on a link"
 rm -rf "$opener"
 
