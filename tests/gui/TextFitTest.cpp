@@ -443,6 +443,51 @@ TEST_F(DrawnLinesTest, TheCaretIsScaled) {
     expectCaret(*form->ip);
 }
 
+// The fonts of the open error box's texts, read by ReadBoxFonts, which
+// then closes it.
+std::vector<std::string> boxFonts;
+HWND boxOwner = nullptr;
+
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    if (GetWindow(window, GW_OWNER) != boxOwner || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+void CALLBACK ReadBoxFonts(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    KillTimer(nullptr, timer);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetWindowTextLengthW(child) == 0) continue;
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        boxFonts.push_back(WindowText(child) + ": " + Utf8(font.lfFaceName) + " " +
+                           std::to_string(font.lfHeight));
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// The error box shows its text and its button in the window's font as
+// the window's labels are drawn, read from the box's own windows while it
+// is open. Calibrated with the box left in the system's message font
+// ("MS Shell Dlg", Liberation Sans under Wine, 11 pixels at 96 and 22 at
+// 192): at 96 and 192 this failed.
+TEST_F(DrawnLinesTest, TheErrorBoxShowsTheWindowsFont) {
+    boxFonts.clear();
+    boxOwner = Win32Window(*form);
+    SetTimer(nullptr, 0, 50, ReadBoxFonts);
+    Application->ShowException("'-' is not a valid integer value.");
+    const TFont drawn = form->Label1->DrawFont();
+    const std::string font = drawn.Name + " " + std::to_string(drawn.Height);
+    std::sort(boxFonts.begin(), boxFonts.end());
+    EXPECT_EQ(boxFonts, (std::vector<std::string>{"'-' is not a valid integer value.: " + font,
+                                                  "OK: " + font}))
+        << "at " << form->PixelsPerInch << " dpi";
+}
+
 } // namespace
 #endif
 
