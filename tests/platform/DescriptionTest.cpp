@@ -276,6 +276,59 @@ end
     EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
 }
 
+// A raster face is kept at a height it has; at any other its outline face
+// stands in, for labels, fields and group box captions alike, and for the
+// widths at 96 too. Calibrated by keeping the raster face at every height:
+// the heights it has not failed.
+TEST_F(LoaderTest, TheOutlineFaceStandsInWhereTheRasterFaceHasNoSuchSize) {
+    Desktop().rasterFaces["MS Sans Serif"] = {11, 22};
+    TTestForm form(Application, R"(object F: TTestForm
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object box: TGroupBox
+    Caption = 'Box'
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = [fsBold]
+    object label: TLabel
+      Caption = 'Label'
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+    end
+    object field: TEdit
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+    end
+  end
+end
+)");
+    auto* label = dynamic_cast<TLabel*>(form.FindComponent("label"));
+    auto* field = dynamic_cast<TControl*>(form.FindComponent("field"));
+    auto* box = dynamic_cast<TGroupBox*>(form.FindComponent("box"));
+    ASSERT_TRUE(label && field && box);
+    const struct {
+        int dpi;
+        std::string face;
+        int height;
+    } cases[] = {
+        {96, "MS Sans Serif", -11},
+        {144, "Microsoft Sans Serif", -17},
+        {192, "MS Sans Serif", -22},
+        {120, "Microsoft Sans Serif", -14},
+    };
+    for (const auto& c : cases) {
+        // Each from 96, where the heights are whole.
+        ASSERT_TRUE(form.ChangeDensity(96));
+        ASSERT_TRUE(form.ChangeDensity(c.dpi));
+        for (const TFont& font :
+             {label->DrawFont(), DrawFontOf(*field), DrawFontOf(*box, box->Caption)}) {
+            EXPECT_EQ(font.Name, c.face) << "at " << c.dpi << " dpi";
+            EXPECT_EQ(font.Height, c.height) << "at " << c.dpi << " dpi";
+        }
+        EXPECT_TRUE(DrawFontOf(*box, box->Caption).Bold);
+    }
+}
+
 TEST_F(LoaderTest, ANewControlKindTakesItsPropertiesEventsAndLengthsFromItsDescriptor) {
     Desktop().density = 192;
     TTestForm form(Application, "object F: TTestForm\n"

@@ -228,8 +228,11 @@ int TextWidth(const TFont&, const std::string& text) {
     return 6 * static_cast<int>(text.size());
 }
 
-bool FaceHasHeight(const TFont&) {
-    return true;
+bool FaceHasHeight(const TFont& font) {
+    const auto face = Desktop().rasterFaces.find(font.Name);
+    if (face == Desktop().rasterFaces.end()) return true;
+    return std::find(face->second.begin(), face->second.end(), font.PixelSize()) !=
+           face->second.end();
 }
 
 void NativeInitialize() {}

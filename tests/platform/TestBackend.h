@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Native.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct TTestDesktop {
     // Whether a native edit tells of its change as soon as its text is set,
     // as the system's edit on Windows does (FLTK's tells nothing).
     bool changeOnSetText = false;
+    // Raster faces, by name, with the heights they come in; every other
+    // face is an outline, drawn at any height.
+    std::map<std::string, std::vector<int>> rasterFaces;
 
     void Clear() { *this = TTestDesktop{}; }
 };
