@@ -3,8 +3,15 @@
 #include "Win32Edit.h"
 
 #include "Forms.h"
+#include "Scale.h"
 #include "Win32Look.h"
 #include "Win32Windows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -55,6 +62,61 @@ void WidenCaret(HWND window) {
     CreateCaret(window, nullptr, width, TextHeight(DrawFontOf(edit)));
     SetCaretPos(at.x, at.y);
     ShowCaret(window);
+}
+
+// Where the middle of the digits' ink lies below the top of a line of
+// FONT: drawn once for each font and read back.
+double InkMiddle(const TFont& font) {
+    static std::map<std::tuple<std::string, int, bool>, double> known;
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    const int height = TextHeight(font);
+    const std::wstring digits = L"0123456789";
+    const int width = TextWidth(font, "0123456789");
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, FontHandle(font));
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 0, 0, digits.c_str(), static_cast<int>(digits.size()));
+    int top = -1, bottom = height - 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return known[key] = top < 0 ? height / 2.0 : (top + bottom + 1) / 2.0;
+}
+
+// How far below its inside's top the edit's line starts. The system's edit
+// puts it at the top, and at 96 pixels per inch it stays there; at another
+// density the middle of its digits sits at the share of the field's height
+// where it sits at 96, wherever the font's sizes put it (their steps do not
+// follow the scale), within the inside. BORDER is the frame's width, INSIDE
+// the inside's height.
+int LineTop(TEdit& edit, int border, int inside) {
+    const int dpi = edit.Form() ? edit.Form()->PixelsPerInch : kDesignDensity;
+    const TFont font = DrawFontOf(edit);
+    const int line = TextHeight(font);
+    if (dpi == kDesignDensity || inside <= line) return 0;
+    TFont design = edit.Font;
+    design.Height = MulDivRound(design.Height, kDesignDensity, dpi);
+    constexpr int kBorderAt96 = 2;
+    const double share = (kBorderAt96 + InkMiddle(ShownFace(design))) /
+                         MulDivRound(edit.Height, kDesignDensity, dpi);
+    const int top = static_cast<int>(std::lround(share * edit.Height - border - InkMiddle(font)));
+    return std::clamp(top, 0, inside - line);
 }
 
 LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -108,6 +170,36 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
         edit->MousePressed();
         break;
+    case WM_NCCALCSIZE: {
+        // The inside less the band above the line, which the frame's
+        // painting fills with the field's colour. (The first rectangle, the
+        // window's, becomes the inside's, with either form of the message.)
+        RECT& inside = *reinterpret_cast<RECT*>(l);
+        const RECT whole = inside;
+        const LRESULT result = CallOriginal(window, message, w, l);
+        inside.top += LineTop(*edit, inside.top - whole.top, inside.bottom - inside.top);
+        return result;
+    }
+    case WM_NCPAINT: {
+        const LRESULT result = CallOriginal(window, message, w, l);
+        RECT frame{}, inside{};
+        GetWindowRect(window, &frame);
+        GetClientRect(window, &inside);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+        const int border = GetSystemMetrics(SM_CXEDGE);
+        RECT band{border, border, frame.right - frame.left - border, inside.top - frame.top};
+        if (band.bottom > band.top) {
+            HDC dc = GetWindowDC(window);
+            FillRect(dc, &band, ColorBrush(edit->Color));
+            ReleaseDC(window, dc);
+        }
+        return result;
+    }
+    case WM_NCHITTEST: {
+        // The band above the line is the field's too.
+        const LRESULT hit = CallOriginal(window, message, w, l);
+        return hit == HTBORDER || hit == HTNOWHERE ? HTCLIENT : hit;
+    }
     case WM_SETFOCUS:
     case WM_SETFONT: {
         // The edit makes its caret, one pixel wide at any density, as it
@@ -238,6 +330,9 @@ void TWin32EditPart::Focus() {
 
 void TWin32EditPart::Loaded() {
     PlaceWindow(window, edit_);
+    // Its line's place follows the font.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The font would choose the margins (3 pixels a side for a TrueType
     // one); the fields are laid out for the text to run from edge to edge.
     SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));

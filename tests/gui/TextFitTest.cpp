@@ -581,4 +581,39 @@ TEST_F(DrawnLinesTest, LabelsInkIsTheirInkAt96Scaled) {
         << kCreatedByGap << " at 96)";
 }
 
+// A field's text, read back from the screen, sits where it sits at 96
+// pixels per inch, scaled: the middle of its ink within a pixel at 96 times
+// the scale of its middle there (a literal, as read at 96). The font's
+// sizes do not follow the scale, and the system's edit puts its line at the
+// top of its inside. Calibrated under Wine with the line left there: at 192
+// the middle was 5 pixels high, and this failed.
+TEST_F(DrawnLinesTest, FieldTextSitsWhereItSitsAt96Scaled) {
+#ifdef _WIN32
+    constexpr double kMiddleAt96 = 9.5;
+#else
+    constexpr double kMiddleAt96 = 10;
+#endif
+    const int dpi = form->PixelsPerInch;
+    form->ip1->SetFocus();
+    form->SpecialIp->SetText("3232235777");
+    form->ip->SetText("255.255.255.255");
+    for (TEdit* field : {static_cast<TEdit*>(form->SpecialIp), form->ip}) {
+        Pump();
+        const auto pixels = Read(*field);
+        // The inside, clear of the frame.
+        const int inset = 2 * ExpectedLine() + 1;
+        int top = -1, bottom = -1;
+        for (int y = inset; y < pixels.height - inset; ++y)
+            for (int x = inset; x < pixels.width - inset; ++x)
+                if (!pixels.Is(x, y, ColorToRGB(field->Color))) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        const double middle = (top + bottom + 1) / 2.0;
+        EXPECT_NEAR(middle, kMiddleAt96 * dpi / 96, dpi / 96.0)
+            << field->Name << "'s text from row " << top << " to " << bottom << " of "
+            << pixels.height << " at " << dpi << " dpi";
+    }
+}
+
 } // namespace
