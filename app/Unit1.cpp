@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AddressForms.h"
 #include "IntText.h"
 #include "IpConversion.h"
 
@@ -31,6 +32,30 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Field(WEBLabel1, "WEBLabel1");
     Field(Label10, "Label10");
     Field(WEBLabel2, "WEBLabel2");
+    // Each result's menu copies the address it shows in other forms: the
+    // left one's only while it holds a decimal in 0 ... 4294967295, the
+    // right one's while it holds a dotted quad.
+    SpecialIp->OnContextPopup = [this](TObject*, std::vector<TMenuEntry>& entries) {
+        AddCopyAsEntries(SpecialIp, AddressOfDecimal(SpecialIp->Text()), entries);
+    };
+    ip->OnContextPopup = [this](TObject*, std::vector<TMenuEntry>& entries) {
+        AddCopyAsEntries(ip, AddressOfDottedQuad(ip->Text()), entries);
+    };
+}
+
+void TForm1::AddCopyAsEntries(TEdit* result, std::optional<std::uint32_t> address,
+                              std::vector<TMenuEntry>& entries) {
+    for (const TAddressForm& form : kAddressForms) {
+        TMenuEntry entry;
+        entry.Caption = std::string("Copy as ") + form.name;
+        entry.Enabled = address.has_value();
+        if (address) {
+            const std::string text = form.write(*address);
+            entry.Caption += ": " + text;
+            entry.OnClick = [result, text] { result->CopyToClipboard(text); };
+        }
+        entries.push_back(std::move(entry));
+    }
 }
 
 std::optional<TEventHandler> TForm1::FindHandler(const std::string& name) {

@@ -6,6 +6,10 @@
 #include "StdCtrls.h"
 #include "WebLabel.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class TForm1 : public TForm {
     FORM_CLASS(TForm1)
 
@@ -53,6 +57,10 @@ public:
 private:
     // The octet handlers differ only in the field they test.
     void OctetChange(TSpinEdit* own);
+    // The result field's "Copy as" entries, one for each form of ADDRESS,
+    // the address it shows (disabled when it shows none).
+    static void AddCopyAsEntries(TEdit* result, std::optional<std::uint32_t> address,
+                                 std::vector<TMenuEntry>& entries);
 };
 
 extern TForm1* Form1;

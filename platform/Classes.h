@@ -65,6 +65,7 @@ enum TVirtualKey : WORD {
     vkDown = 40,
     vkInsert = 45,
     vkDelete = 46,
+    vkApps = 0x5D,
     vkNumpad0 = 0x60,
     vkMultiply = 0x6A,
     vkAdd = 0x6B,
@@ -72,6 +73,7 @@ enum TVirtualKey : WORD {
     vkDecimal = 0x6E,
     vkDivide = 0x6F,
     vkF1 = 0x70,
+    vkF10 = 0x79,
 };
 
 // Event signatures. Setting Key to 0 in a key handler consumes the key.

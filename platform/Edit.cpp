@@ -199,6 +199,11 @@ TEdit::TKeyDownResult TEdit::KeyDown(WORD key, TShiftState shift) {
     StepKey(key, shift);
     Fire(OnKeyDown, this, key, shift);
     if (key == 0) return TKeyDownResult::Done;
+    if ((key == vkApps && !shift.Ctrl && !shift.Alt) ||
+        (key == vkF10 && shift.Shift && !shift.Ctrl && !shift.Alt)) {
+        ContextMenu(true);
+        return TKeyDownResult::Done;
+    }
     if (key == vkTab && !shift.Ctrl && !shift.Alt) {
         if (TForm* form = Form()) form->SelectNext(this, !shift.Shift);
         return TKeyDownResult::Done;
@@ -297,6 +302,10 @@ void TEdit::CopyToClipboard() {
     if (SelLength() > 0) NativeEdit().CopyToClipboard(SelText());
 }
 
+void TEdit::CopyToClipboard(const std::string& text) {
+    NativeEdit().CopyToClipboard(text);
+}
+
 void TEdit::PasteFromClipboard() {
     if (!readOnly_) NativeEdit().RequestPaste();
 }
@@ -361,10 +370,10 @@ void TEdit::MousePressed() {
     if (TForm* form = Form()) form->FocusControl(this, TFocusReason::Mouse);
 }
 
-void TEdit::ContextMenu() {
+void TEdit::ContextMenu(bool byKeyboard) {
     const bool selected = SelLength() > 0;
     const bool editable = !readOnly_;
-    const std::vector<TMenuChoice> items{
+    std::vector<TMenuChoice> items{
         {"Undo", CanUndo(), false},
         {"Cut", editable && selected, true},
         {"Copy", selected, false},
@@ -372,10 +381,22 @@ void TEdit::ContextMenu() {
         {"Delete", editable && selected, false},
         {"Select All", !Text().empty() && SelLength() < static_cast<int>(Text().size()), true},
     };
+    const std::size_t commands = items.size();
+    std::vector<TMenuEntry> entries;
+    Fire(OnContextPopup, this, entries);
+    for (const TMenuEntry& entry : entries)
+        items.push_back(
+            {entry.Caption, entry.Enabled && entry.OnClick != nullptr, items.size() == commands});
     if (TForm* form = Form()) form->PressInterrupted();
-    const int picked = NativeEdit().PopupMenu(items);
+    const int picked = NativeEdit().PopupMenu(items, byKeyboard);
     // The menu had the keyboard while it was open.
     NativeFocus();
+    if (picked >= static_cast<int>(commands) && picked < static_cast<int>(items.size())) {
+        if (const TMenuEntry& entry = entries[static_cast<std::size_t>(picked) - commands];
+            entry.Enabled && entry.OnClick)
+            Fire(entry.OnClick);
+        return;
+    }
     switch (picked) {
     case 0:
         Undo();

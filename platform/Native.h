@@ -48,7 +48,7 @@ public:
 };
 
 struct TMenuChoice {
-    const char* caption;
+    std::string caption;
     bool enabled;
     bool separatorBefore;
 };
@@ -79,8 +79,9 @@ public:
     // once it arrives.
     virtual void RequestPaste() = 0;
     virtual bool ClipboardHasText() const = 0;
-    // Shows a menu at the pointer; the index picked, or -1.
-    virtual int PopupMenu(const std::vector<TMenuChoice>& choices) = 0;
+    // Shows a menu at the pointer, or below the edit when it was asked for
+    // by keyboard; the index picked, or -1.
+    virtual int PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) = 0;
     // How wide a text may be, in pixels, to show whole without scrolling.
     virtual int TextAreaWidth() const = 0;
     // Where the character at byte BYTE is drawn, relative to the control's

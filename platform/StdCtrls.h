@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "EditUndo.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -95,6 +96,16 @@ protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
 };
 
+// An entry that a form's code adds to an edit's right-click menu.
+struct TMenuEntry {
+    std::string Caption;
+    bool Enabled = true;
+    std::function<void()> OnClick;
+};
+// Raised as the right-click menu opens: the handler adds its ENTRIES, which
+// the menu shows after the editing commands.
+using TContextPopupEvent = std::function<void(TObject* Sender, std::vector<TMenuEntry>& Entries)>;
+
 class TEdit : public TWinControl {
     CONTROL_CLASS(TEdit)
 
@@ -121,6 +132,7 @@ public:
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
+    TContextPopupEvent OnContextPopup;
 
     void DoEnter(TFocusReason reason) override;
     std::unique_ptr<TAccessiblePeer> CreateAccessiblePeer() override;
@@ -139,7 +151,10 @@ public:
     void Paste(const std::string& raw);
     // A mouse button went down in the edit: it takes the focus.
     void MousePressed();
-    void ContextMenu();
+    // The right-click menu: the editing commands, then the entries that
+    // OnContextPopup adds. The Menu key and Shift+F10 open it too, below
+    // the edit (BYKEYBOARD).
+    void ContextMenu(bool byKeyboard = false);
     // Raises OnChange if the text changed since it was last seen: the
     // native part calls it whenever the toolkit changed the text.
     void SyncChange();
@@ -155,6 +170,8 @@ public:
     void Undo();
 
     void CopyToClipboard();
+    // Puts TEXT on the clipboard, as Copy puts the selection.
+    void CopyToClipboard(const std::string& text);
     void CutToClipboard();
     void PasteFromClipboard();
     void ClearSelection();

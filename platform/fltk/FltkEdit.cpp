@@ -195,11 +195,11 @@ bool TFltkEditPart::ClipboardHasText() const {
     return Fl::clipboard_contains(Fl::clipboard_plain_text) != 0;
 }
 
-int TFltkEditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
+int TFltkEditPart::PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) {
     std::vector<Fl_Menu_Item> items;
     for (const TMenuChoice& c : choices) {
         Fl_Menu_Item item{};
-        item.text = c.caption;
+        item.text = c.caption.c_str();
         item.flags = c.enabled ? 0 : FL_MENU_INACTIVE;
         item.labelfont_ = FltkFont(edit_.Font);
         item.labelsize_ = FltkFontSize(edit_.Font);
@@ -208,7 +208,10 @@ int TFltkEditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
         items.push_back(item);
     }
     items.push_back(Fl_Menu_Item{});
-    const Fl_Menu_Item* picked = items.front().popup(Fl::event_x(), Fl::event_y());
+    // At the pointer, or below the edit, at its left.
+    const int x = byKeyboard ? input_->x() : Fl::event_x();
+    const int y = byKeyboard ? input_->y() + input_->h() : Fl::event_y();
+    const Fl_Menu_Item* picked = items.front().popup(x, y);
     return picked ? static_cast<int>(picked - items.data()) : -1;
 }
 

@@ -41,7 +41,7 @@ public:
     void CopyToClipboard(const std::string& text) override;
     void RequestPaste() override;
     bool ClipboardHasText() const override;
-    int PopupMenu(const std::vector<TMenuChoice>& choices) override;
+    int PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) override;
     int TextAreaWidth() const override;
     TRect CharacterBox(int byte) const override;
     int OffsetAt(int x, int y) const override;

@@ -30,6 +30,7 @@ WORD VirtualKey(int key) {
         {FL_End, vkEnd},
         {FL_Insert, vkInsert},
         {FL_Delete, vkDelete},
+        {FL_Menu, vkApps},
         {FL_Shift_L, vkShift},
         {FL_Shift_R, vkShift},
         {FL_Control_L, vkControl},

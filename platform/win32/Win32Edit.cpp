@@ -302,7 +302,7 @@ bool TWin32EditPart::ClipboardHasText() const {
     return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
 }
 
-int TWin32EditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
+int TWin32EditPart::PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) {
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (choices[i].separatorBefore) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -310,7 +310,15 @@ int TWin32EditPart::PopupMenu(const std::vector<TMenuChoice>& choices) {
                     Wide(choices[i].caption).c_str());
     }
     POINT at{};
-    GetCursorPos(&at);
+    if (byKeyboard) {
+        // Below the edit, at its left.
+        RECT box{};
+        GetClientRect(window, &box);
+        at = {0, box.bottom};
+        ClientToScreen(window, &at);
+    } else {
+        GetCursorPos(&at);
+    }
     const int picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
                                       at.y, 0, window, nullptr);
     DestroyMenu(menu);

@@ -19,7 +19,7 @@ public:
     void CopyToClipboard(const std::string& text) override;
     void RequestPaste() override;
     bool ClipboardHasText() const override;
-    int PopupMenu(const std::vector<TMenuChoice>& choices) override;
+    int PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) override;
     int TextAreaWidth() const override;
     void Focus() override;
     void Loaded() override;

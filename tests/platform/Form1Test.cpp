@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -234,6 +235,96 @@ TEST_F(Form1LayerTest, TheWindowIsAsItsDescriptionSays) {
     // A label that sets no font of its own takes its panel's.
     EXPECT_TRUE(form->Label3->Font.Bold);
     EXPECT_FALSE(form->Label1->Font.Bold);
+}
+
+// The editing commands of a read-only result with its text selected.
+const std::vector<std::string> kResultCommands{"[Undo]",  "[Cut]",    "Copy",
+                                               "[Paste]", "[Delete]", "[Select All]"};
+
+TEST_F(Form1LayerTest, EachResultCopiesTheAddressItShowsInEveryForm) {
+    const std::vector<std::string> forms{"3232235777",
+                                         "192.168.1.1",
+                                         "C0A80101",
+                                         "0xC0A80101",
+                                         "11000000.10101000.00000001.00000001",
+                                         "::ffff:192.168.1.1",
+                                         "1.1.168.192.in-addr.arpa"};
+    const std::vector<std::string> names{
+        "decimal",        "dotted quad",        "hexadecimal", "hexadecimal with prefix",
+        "binary, dotted", "IPv6 (IPv4-mapped)", "reverse DNS"};
+    std::vector<std::string> expected = kResultCommands;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        expected.push_back("Copy as " + names[i] + ": " + forms[i]);
+    form->ip1->SetText("192");
+    form->ip2->SetText("168");
+    form->ip3->SetText("1");
+    form->ip4->SetText("1");
+    form->decimal->SetText("3232235777");
+    for (TEdit* result : {form->SpecialIp, static_cast<TEdit*>(form->ip)}) {
+        SCOPED_TRACE(result->Name);
+        result->SetFocus();
+        result->SelectAll();
+        const std::string shown = result->Text();
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            Desktop().clipboard = "before";
+            Desktop().menuPicks = {static_cast<int>(kResultCommands.size() + i)};
+            result->ContextMenu();
+            EXPECT_EQ(Desktop().menus.back(), expected);
+            EXPECT_EQ(Desktop().clipboard, forms[i]) << names[i];
+        }
+        // The result and its selection stay as they were.
+        EXPECT_EQ(result->Text(), shown);
+        EXPECT_EQ(result->SelText(), shown);
+        EXPECT_EQ(FocusedName(), result->Name);
+    }
+    EXPECT_TRUE(Desktop().boxes.empty());
+}
+
+TEST_F(Form1LayerTest, TheEntriesAreDisabledWhileAResultShowsNoAddress) {
+    struct Case {
+        const char* what;
+        TEdit* TForm1::*result;
+        std::function<void(TForm1&)> make;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"an octet above 255", &TForm1::SpecialIp, [](TForm1& f) { f.ip2->SetText("300"); }, ""},
+        {"a negative sum", &TForm1::SpecialIp, [](TForm1& f) { f.ip1->SetText("-1"); },
+         "-16777216"},
+        {"a sum above the range", &TForm1::SpecialIp, [](TForm1& f) { f.ip1->SetText("256"); }, ""},
+        {"a decimal out of range", &TForm1::ip, [](TForm1& f) { f.decimal->SetText("4294967296"); },
+         "Invalid Decimal Ip adress"},
+        {"an empty decimal", &TForm1::ip, [](TForm1& f) { f.decimal->SetText(""); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (TSpinEdit* octet : {form->ip1, form->ip2, form->ip3, form->ip4})
+            octet->SetText("0");
+        form->decimal->SetText("0");
+        c.make(*form);
+        TEdit* result = form->*c.result;
+        ASSERT_EQ(result->Text(), c.shown);
+        Desktop().clipboard = "before";
+        Desktop().menuPicks = {8};
+        result->ContextMenu();
+        const std::vector<std::string>& menu = Desktop().menus.back();
+        ASSERT_EQ(menu.size(), 13u);
+        EXPECT_EQ(menu[8], "[Copy as hexadecimal]");
+        for (std::size_t i = 6; i < menu.size(); ++i)
+            EXPECT_EQ(menu[i].front(), '[') << menu[i];
+        EXPECT_EQ(Desktop().clipboard, "before");
+    }
+    // 256.0.0.0 is no address, but 255.255.255.255 is; the octet rows' own
+    // menus have no such entries.
+    form->ip1->SetText("255");
+    form->ip2->SetText("255");
+    form->ip3->SetText("255");
+    form->ip4->SetText("255");
+    Desktop().menuPicks = {-1, -1};
+    form->SpecialIp->ContextMenu();
+    EXPECT_EQ(Desktop().menus.back()[8], "Copy as hexadecimal: FFFFFFFF");
+    form->ip1->ContextMenu();
+    EXPECT_EQ(Desktop().menus.back().size(), 6u);
 }
 
 TEST_F(Form1LayerTest, ErrorsAreReportedWithAFullStopAndTheBoxCopiesAsABlock) {

@@ -1,6 +1,7 @@
 // The layer's rules on the in-process test backend: focus and tab order,
 // the key pipeline, lengths, the spin box, menus and undo, with small forms
 // of the tests' own (the converter's window is Form1Test's).
+#include "IntText.h"
 #include "LayerTest.h"
 #include "RecordingForm.h"
 #include "Spin.h"
@@ -222,6 +223,49 @@ TEST_F(EventFormTest, TheMenuOffersWhatCanBeDoneNow) {
     e1.ContextMenu();
     EXPECT_EQ(Desktop().menus.back(),
               (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste", "Delete", "[Select All]"}));
+}
+
+TEST_F(EventFormTest, AFormAddsEntriesAfterTheEditingCommands) {
+    TEdit& e1 = Edit("e1");
+    std::vector<std::string> clicked;
+    e1.OnContextPopup = [&](TObject* sender, std::vector<TMenuEntry>& entries) {
+        EXPECT_EQ(sender, &e1);
+        entries.push_back({"First", true, [&] { clicked.push_back("First"); }});
+        entries.push_back({"Off", false, [&] { clicked.push_back("Off"); }});
+        entries.push_back({"Last", true, [&] { clicked.push_back("Last"); }});
+    };
+    Desktop().menuPicks = {6, 7, 8, 5};
+    for (int i = 0; i < 4; ++i)
+        e1.ContextMenu();
+    EXPECT_EQ(Desktop().menus.front(),
+              (std::vector<std::string>{"[Undo]", "[Cut]", "[Copy]", "[Paste]", "[Delete]",
+                                        "[Select All]", "First", "[Off]", "Last"}));
+    // A disabled entry does nothing, and the editing commands stay theirs.
+    EXPECT_EQ(clicked, (std::vector<std::string>{"First", "Last"}));
+    // An entry that throws is reported like a handler's error.
+    e1.OnContextPopup = [](TObject*, std::vector<TMenuEntry>& entries) {
+        entries.push_back({"Throws", true, [] { throw EConvertError("x"); }});
+    };
+    Desktop().menuPicks = {6};
+    e1.ContextMenu();
+    ASSERT_EQ(Desktop().boxes.size(), 1u);
+    EXPECT_EQ(Desktop().boxes[0].text, "'x' is not a valid integer value.");
+}
+
+TEST_F(EventFormTest, TheMenuKeyAndShiftF10OpenTheMenuBelowTheEdit) {
+    TEdit& e1 = Edit("e1");
+    Type("xy");
+    Desktop().menuPicks = {-1, -1, -1};
+    Key(vkApps);
+    Key(vkF10, With(true));
+    // F10 alone, and Ctrl with either, open nothing and type nothing.
+    Key(vkF10);
+    Key(vkF10, With(true, true));
+    Key(vkApps, With(false, true));
+    e1.ContextMenu();
+    EXPECT_EQ(Desktop().menusByKeyboard, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(e1.Text(), "xy");
+    EXPECT_EQ(Desktop().focus, &e1);
 }
 
 TEST_F(EventFormTest, KeyDownComesBeforeKeyPressAndEitherMayConsumeTheKey) {

@@ -73,11 +73,11 @@ public:
     void CopyToClipboard(const std::string& text) override { Desktop().clipboard = text; }
     void RequestPaste() override { edit_.Paste(Desktop().clipboard); }
     bool ClipboardHasText() const override { return !Desktop().clipboard.empty(); }
-    int PopupMenu(const std::vector<TMenuChoice>& choices) override {
+    int PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) override {
         std::vector<std::string> captions;
         for (const TMenuChoice& c : choices)
-            captions.push_back(c.enabled ? std::string(c.caption)
-                                         : std::string("[").append(c.caption).append("]"));
+            captions.push_back(c.enabled ? c.caption : "[" + c.caption + "]");
+        Desktop().menusByKeyboard.push_back(byKeyboard);
         Desktop().menus.push_back(captions);
         auto& picks = Desktop().menuPicks;
         if (picks.empty()) return -1;

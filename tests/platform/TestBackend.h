@@ -18,6 +18,8 @@ struct TTestDesktop {
     std::vector<int> menuPicks;
     // The captions of each menu shown, disabled ones in brackets.
     std::vector<std::vector<std::string>> menus;
+    // For each menu shown, whether it was asked for by keyboard.
+    std::vector<bool> menusByKeyboard;
     struct TBox {
         std::string caption, text, clipboard;
         TForm* owner;
