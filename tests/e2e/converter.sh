@@ -350,4 +350,75 @@ done
 same_after_repaint "after a click on a link"
 rm -rf "$opener"
 
+# Copy as: each result's menu copies its address in each form, exactly (no
+# line break after it), chosen by the arrow keys and Enter; the menu opens
+# on a right click, and on the focused result with the Menu key and
+# Shift+F10. Up from no highlighted entry goes to the last one, on both
+# builds. Disabled entries copy nothing. Both results show 192.168.1.1.
+# exact_clipboard: the clipboard's text, every byte of it.
+exact_clipboard() {
+    local text
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null; echo x) || true
+    printf '%s' "${text%x}"
+}
+# expect_menu_copies WHAT EXPECTED OPEN KEY...: OPEN (a command) opens the
+# menu, KEY... choose; the clipboard then holds EXPECTED exactly.
+expect_menu_copies() {
+    local what=$1 expected=$2 open=$3 copied
+    shift 3
+    clear_clipboard
+    $open
+    settle
+    keys "$@"
+    for _ in $(seq 1 100); do
+        copied=$(exact_clipboard)
+        [ "$copied" != "$expected" ] || break
+        sleep 0.05
+    done
+    expect_eq "$what" "$copied" "$expected"
+}
+right_click() { move_to "$RESULT"; xdotool click 3; }
+menu_key() { keys "$MENU_KEY"; }
+xdotool windowfocus --sync "$MAIN_WINDOW"
+move_to decimal
+xdotool click 1
+keys ctrl+a
+type_text 3232235777
+# The third octet is empty: it first.
+for octet in ip3:1 ip1:192 ip2:168 ip4:1; do
+    move_to "${octet%:*}.text"
+    xdotool click 1
+    keys ctrl+a
+    type_text "${octet#*:}"
+done
+forms=(3232235777 192.168.1.1 C0A80101 0xC0A80101 11000000.10101000.00000001.00000001
+    ::ffff:192.168.1.1 1.1.168.192.in-addr.arpa)
+for RESULT in SpecialIp ip; do
+    ups=()
+    for i in 7 6 5 4 3 2 1; do
+        ups+=(Up)
+        expect_menu_copies "$RESULT's menu copies ${forms[$((i - 1))]}" "${forms[$((i - 1))]}" \
+            right_click "${ups[@]}" Return
+    done
+done
+# The Menu key and Shift+F10 on the focused result (the right click
+# focused ip).
+for MENU_KEY in Menu shift+F10; do
+    expect_menu_copies "$MENU_KEY opens the focused result's menu" \
+        1.1.168.192.in-addr.arpa menu_key Up Return
+done
+# The editing commands are still there: Select All, then Copy, by the
+# keys (a read-only field: Select All is the last command before them).
+expect_menu_copies "the editing commands are unchanged" 192.168.1.1 right_click \
+    Up Up Up Up Up Up Up Up Return ctrl+c
+same_after_repaint "after the Copy as menus"
+# An address out of range: the entries copy nothing.
+move_to decimal
+xdotool click 1
+keys ctrl+a
+type_text 4294967296
+RESULT=ip
+expect_menu_copies "with Invalid Decimal Ip adress, nothing is copied" "" right_click Up Return
+keys Escape
+
 finish
