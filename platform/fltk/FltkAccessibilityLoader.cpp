@@ -36,6 +36,8 @@ TForm* awaitingFrame = nullptr;
 // The error box that is open, if one is: told to the tree when it starts
 // while the box is open.
 const TAccessibleAlert* openAlert = nullptr;
+// Likewise the popup menu.
+const TAccessibleMenu* openMenu = nullptr;
 
 // The main form, once its first frame is drawn.
 TForm* shownForm = nullptr;
@@ -127,6 +129,7 @@ void StartAccessibility(TForm& mainForm) {
     onBus = module;
     AccessibilityListener = onBus;
     if (openAlert) openAlert->Announce();
+    if (openMenu) openMenu->Announce();
 }
 
 void LeaveBus() {
@@ -197,4 +200,25 @@ TAccessibleAlert::~TAccessibleAlert() {
 
 void TAccessibleAlert::Announce() const {
     onBus->AlertShown(box_, caption_, text_, ok_);
+}
+
+TAccessibleMenu::TAccessibleMenu(Fl_Window& window, const std::vector<TMenuChoice>& choices,
+                                 const TControl& owner)
+    : window_(window), choices_(choices), owner_(owner) {
+    openMenu = this;
+    if (onBus) Announce();
+}
+
+TAccessibleMenu::~TAccessibleMenu() {
+    openMenu = nullptr;
+    if (onBus) onBus->MenuClosed();
+}
+
+void TAccessibleMenu::Highlighted(int index) {
+    highlighted_ = index;
+    if (onBus) onBus->MenuHighlighted(index);
+}
+
+void TAccessibleMenu::Announce() const {
+    onBus->MenuShown(window_, choices_, owner_, highlighted_);
 }

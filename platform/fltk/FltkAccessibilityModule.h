@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Accessibility.h"
+#include "Native.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,13 @@ public:
     virtual void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
                             Fl_Button& ok) = 0;
     virtual void AlertClosed() = 0;
+    // OWNER's popup menu opened in WINDOW: a window holding a menu of
+    // ENTRIES (which stay for as long as it is open), HIGHLIGHTED the entry
+    // lit or -1, until MenuClosed; the highlighted entry has the focus.
+    virtual void MenuShown(Fl_Window& window, const std::vector<TMenuChoice>& entries,
+                           const TControl& owner, int highlighted) = 0;
+    virtual void MenuHighlighted(int index) = 0;
+    virtual void MenuClosed() = 0;
 
 protected:
     ~TAccessibilityModule() = default;

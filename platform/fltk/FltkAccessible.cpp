@@ -71,6 +71,7 @@ TAtkKind AtkKindOf(TAccessibleRole role) {
 }
 
 class TAlertNode;
+class TMenuWindowNode;
 
 // Everything on the bus: one tree while the program is there.
 struct TTree {
@@ -78,6 +79,7 @@ struct TTree {
     std::unique_ptr<TAccessibleNode> root;
     std::map<const TControl*, std::unique_ptr<TAccessibleNode>> controls;
     std::unique_ptr<TAlertNode> alert;
+    std::unique_ptr<TMenuWindowNode> menu;
     TAccessibleNode* focused = nullptr;
     // The node whose value is being set: its text is told with its value.
     TAccessibleNode* settingValue = nullptr;
@@ -301,10 +303,84 @@ private:
     TAlertButtonNode ok_;
 };
 
+// The open popup menu: a window holding a menu of its entries. An entry
+// that cannot be picked is neither enabled nor sensitive; the highlighted
+// one has the focus.
+class TMenuItemNode : public TAlertPartNode {
+public:
+    TMenuItemNode(const TMenuChoice& choice, const Fl_Widget& window)
+        : TAlertPartNode(ATK_ROLE_MENU_ITEM, WithText, window, choice.caption),
+          enabled_(choice.enabled) {}
+    void AddStates(AtkStateSet* states) const override {
+        if (!enabled_) {
+            atk_state_set_remove_state(states, ATK_STATE_ENABLED);
+            atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
+            return;
+        }
+        atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
+        atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+        if (tree->focused == this) {
+            atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+            atk_state_set_add_state(states, ATK_STATE_SELECTED);
+        }
+    }
+
+private:
+    bool enabled_;
+};
+
+class TMenuListNode : public TAlertPartNode {
+public:
+    TMenuListNode(const Fl_Widget& window, const std::vector<TMenuChoice>& entries)
+        : TAlertPartNode(ATK_ROLE_MENU, Plain, window, "") {
+        for (const TMenuChoice& entry : entries) {
+            items_.push_back(std::make_unique<TMenuItemNode>(entry, window));
+            items_.back()->SetParent(this);
+        }
+    }
+    std::vector<TAccessibleNode*> Children() const override {
+        std::vector<TAccessibleNode*> children;
+        for (const auto& item : items_)
+            children.push_back(item.get());
+        return children;
+    }
+    void AddStates(AtkStateSet* states) const override {
+        atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+        if (tree->focused == this) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+    }
+    TAccessibleNode* Item(int index) const {
+        return index >= 0 && index < static_cast<int>(items_.size())
+                   ? items_[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TMenuItemNode>> items_;
+};
+
+class TMenuWindowNode : public TAlertPartNode {
+public:
+    TMenuWindowNode(const Fl_Widget& window, const std::vector<TMenuChoice>& entries)
+        : TAlertPartNode(ATK_ROLE_WINDOW, WithWindow, window, ""), menu_(window, entries) {
+        menu_.SetParent(this);
+    }
+    std::vector<TAccessibleNode*> Children() const override {
+        return {const_cast<TMenuListNode*>(&menu_)};
+    }
+    void AddStates(AtkStateSet* states) const override {
+        atk_state_set_add_state(states, ATK_STATE_ACTIVE);
+    }
+    TMenuListNode& Menu() { return menu_; }
+
+private:
+    TMenuListNode menu_;
+};
+
 std::vector<TAccessibleNode*> TRootNode::Children() const {
     std::vector<TAccessibleNode*> children;
     if (TAccessibleNode* form = NodeOfControl(tree->form)) children.push_back(form);
     if (tree->alert) children.push_back(tree->alert.get());
+    if (tree->menu) children.push_back(tree->menu.get());
     return children;
 }
 
@@ -446,7 +522,7 @@ Window FormWindow() {
 // The frame is active while its window has the input focus and no error
 // box is open over it; the bus is told each change.
 void UpdateFrameActive() {
-    const bool active = tree->windowFocused && !tree->alert;
+    const bool active = tree->windowFocused && !tree->alert && !tree->menu;
     if (active == tree->frameActive) return;
     tree->frameActive = active;
     TAccessibleNode* frame = NodeOfControl(tree->form);
@@ -517,6 +593,10 @@ public:
     void AlertShown(Fl_Window& box, const std::string& caption, const std::string& text,
                     Fl_Button& ok) override;
     void AlertClosed() override;
+    void MenuShown(Fl_Window& window, const std::vector<TMenuChoice>& entries,
+                   const TControl& owner, int highlighted) override;
+    void MenuHighlighted(int index) override;
+    void MenuClosed() override;
 };
 
 bool TAtkAccessibility::Start(TForm& mainForm) {
@@ -558,6 +638,7 @@ void TAtkAccessibility::Stop() {
     StopServingGlibMainContext();
     tree->focused = nullptr;
     tree->alert.reset();
+    tree->menu.reset();
     tree->controls.clear();
     tree.reset();
 }
@@ -614,6 +695,40 @@ void TAtkAccessibility::AlertClosed() {
     // The frame is active again once its window has the focus back.
     UpdateFrameActive();
     // The focus goes back where it was.
+    if (TControl* active = host->focusedControl(*tree->form)) MoveFocus(NodeOfControl(active));
+}
+
+void TAtkAccessibility::MenuShown(Fl_Window& window, const std::vector<TMenuChoice>& entries,
+                                  const TControl&, int highlighted) {
+    if (!tree) return;
+    tree->menu = std::make_unique<TMenuWindowNode>(window, entries);
+    TMenuWindowNode& menu = *tree->menu;
+    menu.SetParent(tree->root.get());
+    UpdateFrameActive();
+    g_signal_emit_by_name(tree->root->Atk(), "children-changed::add", 2u, menu.Atk());
+    g_signal_emit_by_name(menu.Atk(), "create");
+    g_signal_emit_by_name(menu.Atk(), "activate");
+    TAccessibleNode* lit = menu.Menu().Item(highlighted);
+    MoveFocus(lit ? lit : &menu.Menu());
+}
+
+void TAtkAccessibility::MenuHighlighted(int index) {
+    if (!tree || !tree->menu) return;
+    if (TAccessibleNode* item = tree->menu->Menu().Item(index)) {
+        MoveFocus(item);
+        atk_object_notify_state_change(item->Atk(), ATK_STATE_SELECTED, TRUE);
+    }
+}
+
+void TAtkAccessibility::MenuClosed() {
+    if (!tree || !tree->menu) return;
+    TMenuWindowNode* menu = tree->menu.get();
+    MoveFocus(nullptr);
+    g_signal_emit_by_name(menu->Atk(), "deactivate");
+    g_signal_emit_by_name(menu->Atk(), "destroy");
+    g_signal_emit_by_name(tree->root->Atk(), "children-changed::remove", 2u, menu->Atk());
+    tree->menu.reset();
+    UpdateFrameActive();
     if (TControl* active = host->focusedControl(*tree->form)) MoveFocus(NodeOfControl(active));
 }
 

@@ -3,8 +3,12 @@
 // bus is offered; without one none of this does anything.
 #pragma once
 
-#include <string>
+#include "Native.h"
 
+#include <string>
+#include <vector>
+
+class TControl;
 class TForm;
 class Fl_Window;
 class Fl_Button;
@@ -38,4 +42,26 @@ private:
     const std::string& text_;
     Fl_Button& ok_;
     const TAccessibleAlert* outer_;
+};
+
+// While it lives, the open popup menu of OWNER is on the bus: a window
+// holding a menu of its entries, the highlighted one focused.
+class TAccessibleMenu {
+public:
+    TAccessibleMenu(Fl_Window& window, const std::vector<TMenuChoice>& choices,
+                    const TControl& owner);
+    ~TAccessibleMenu();
+    TAccessibleMenu(const TAccessibleMenu&) = delete;
+    TAccessibleMenu& operator=(const TAccessibleMenu&) = delete;
+
+    // The entry at INDEX is highlighted now.
+    void Highlighted(int index);
+    // Tells the bus the menu is open (when the window joins the bus then, too).
+    void Announce() const;
+
+private:
+    Fl_Window& window_;
+    const std::vector<TMenuChoice>& choices_;
+    const TControl& owner_;
+    int highlighted_ = -1;
 };

@@ -4,9 +4,10 @@
 #include "FltkClipboard.h"
 #include "FltkKeys.h"
 #include "FltkLook.h"
+#include "FltkPopupMenu.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
@@ -196,23 +197,14 @@ bool TFltkEditPart::ClipboardHasText() const {
 }
 
 int TFltkEditPart::PopupMenu(const std::vector<TMenuChoice>& choices, bool byKeyboard) {
-    std::vector<Fl_Menu_Item> items;
-    for (const TMenuChoice& c : choices) {
-        Fl_Menu_Item item{};
-        item.text = c.caption.c_str();
-        item.flags = c.enabled ? 0 : FL_MENU_INACTIVE;
-        item.labelfont_ = FltkFont(edit_.Font);
-        item.labelsize_ = FltkFontSize(edit_.Font);
-        // FLTK draws a divider below an item.
-        if (c.separatorBefore && !items.empty()) items.back().flags |= FL_MENU_DIVIDER;
-        items.push_back(item);
-    }
-    items.push_back(Fl_Menu_Item{});
     // At the pointer, or below the edit, at its left.
-    const int x = byKeyboard ? input_->x() : Fl::event_x();
-    const int y = byKeyboard ? input_->y() + input_->h() : Fl::event_y();
-    const Fl_Menu_Item* picked = items.front().popup(x, y);
-    return picked ? static_cast<int>(picked - items.data()) : -1;
+    Fl_Window* window = input_->window();
+    int x = Fl::event_x_root(), y = Fl::event_y_root();
+    if (byKeyboard && window) {
+        x = window->x_root() + input_->x();
+        y = window->y_root() + input_->y() + input_->h();
+    }
+    return RunPopupMenu(choices, x, y, edit_);
 }
 
 // The input scrolls once its text comes within 2 pixels of either side of

@@ -16,7 +16,10 @@ does not give Orca:
     result are told as the text alone ("0", "selected"): GTK tells the
     focus twice, and Orca takes the caret event that follows instead;
   - when its error box closes, GTK hands the focus back without a word;
-  - its link buttons are push buttons in flat review.
+  - its link buttons are push buttons in flat review;
+  - as its menu closes, it tells the result's text apart from its name.
+The result's menu (orca_peer.py adds the last two entries to GTK's own
+editing commands) is heard alike in both: "menu.", then each entry.
 Typing over an octet's selected text, GTK's spin button says "Text
 unselected." after the first character as Nimbrel does; a step (Up) is
 told once by the value, for both.
@@ -230,6 +233,23 @@ try:
     if not PEER:  # GTK_CANNOT: Orca takes its caret event here too
         expect("Enter to the result tells it once by its label, as read only",
                said, ["return", "Ip address: read only entry 0.0.0.168 selected."])
+
+    # The result's menu, by keyboard: the Menu key opens it, the arrows
+    # read each entry's text, Enter copies the form and closes it.
+    said = step(keys("Menu"))
+    expect("the Menu key opens the result's menu", said, ["menu."])
+    entries = [step(keys("Up")), step(keys("Up")), step(keys("Down"))]
+    expect("the arrows read each entry, its form with the value", entries,
+           [["Copy as reverse DNS: 168.0.0.0.in-addr.arpa."],
+            ["Copy as IPv6 (IPv4-mapped): ::ffff:0.0.0.168."],
+            ["Copy as reverse DNS: 168.0.0.0.in-addr.arpa."]])
+    said = step(keys("Return"))
+    if not PEER:  # GTK_CANNOT: it tells the field's text apart from its name
+        expect_in("closing it tells the result again", said,
+                  ["Ip address: read only entry 0.0.0.168 selected."])
+    copied = subprocess.run(["timeout", "5", "xclip", "-o", "-selection", "clipboard"],
+                            capture_output=True, text=True).stdout
+    expect("Enter copied the entry's form", copied, "168.0.0.0.in-addr.arpa")
 
     # Back in the octets, the first one's text selected: typing replaces
     # it, told by the characters typed as in the decimal field (and, as

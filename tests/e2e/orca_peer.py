@@ -18,7 +18,8 @@ import gi
 
 gi.require_version("Gtk", "3.0")
 gi.require_version("Atk", "1.0")
-from gi.repository import Atk, GLib, Gtk  # noqa: E402
+gi.require_version("Gdk", "3.0")
+from gi.repository import Atk, Gdk, GLib, Gtk  # noqa: E402
 
 warnings.simplefilter("ignore", DeprecationWarning)
 FAULT = sys.argv[1] if len(sys.argv) > 1 else ""
@@ -150,6 +151,25 @@ for field, following in zip(chain, chain[1:]):
 decimal.connect("key-press-event", on_key, ip)
 ip.connect("key-press-event", on_key, decimal)
 
+
+
+def copy_as_entries(field, menu):
+    # The result's menu: GTK's editing commands, then the forms of the
+    # address it shows (as Nimbrel's, for the two that Orca's test reads).
+    parts = field.get_text().split(".")
+    if len(parts) != 4 or not all(p.isdigit() for p in parts):
+        return
+    menu.append(Gtk.SeparatorMenuItem())
+    for name, form in (("IPv6 (IPv4-mapped)", "::ffff:" + field.get_text()),
+                       ("reverse DNS", ".".join(reversed(parts)) + ".in-addr.arpa")):
+        item = Gtk.MenuItem(label="Copy as %s: %s" % (name, form))
+        item.connect("activate", lambda _, text=form: Gtk.Clipboard.get(
+            Gdk.SELECTION_CLIPBOARD).set_text(text, -1))
+        menu.append(item)
+    menu.show_all()
+
+
+ip.connect("populate-popup", copy_as_entries)
 window.connect("destroy", Gtk.main_quit)
 window.show_all()
 octets[0].grab_focus()
