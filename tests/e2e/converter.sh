@@ -355,27 +355,27 @@ rm -rf "$opener"
 # on a right click, and on the focused result with the Menu key and
 # Shift+F10. Up from no highlighted entry goes to the last one, on both
 # builds. Disabled entries copy nothing. Both results show 192.168.1.1.
-# exact_clipboard: the clipboard's text, every byte of it.
-exact_clipboard() {
-    local text
-    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null; echo x) || true
-    printf '%s' "${text%x}"
+# read_clipboard: COPIED holds the clipboard's text, every byte of it (a
+# line break at its end too, which a command substitution would drop).
+read_clipboard() {
+    COPIED=$(timeout 5 xclip -o -selection clipboard 2>/dev/null; echo x) || true
+    COPIED=${COPIED%x}
 }
 # expect_menu_copies WHAT EXPECTED OPEN KEY...: OPEN (a command) opens the
 # menu, KEY... choose; the clipboard then holds EXPECTED exactly.
 expect_menu_copies() {
-    local what=$1 expected=$2 open=$3 copied
+    local what=$1 expected=$2 open=$3
     shift 3
     clear_clipboard
     $open
     settle
     keys "$@"
     for _ in $(seq 1 100); do
-        copied=$(exact_clipboard)
-        [ "$copied" != "$expected" ] || break
+        read_clipboard
+        [ "$COPIED" != "$expected" ] || break
         sleep 0.05
     done
-    expect_eq "$what" "$copied" "$expected"
+    expect_eq "$what" "$COPIED" "$expected"
 }
 right_click() { move_to "$RESULT"; xdotool click 3; }
 menu_key() { keys "$MENU_KEY"; }
