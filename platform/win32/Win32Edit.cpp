@@ -163,7 +163,8 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case EM_CANUNDO:
         return edit->CanUndo() ? TRUE : FALSE;
     case WM_CONTEXTMENU:
-        edit->ContextMenu();
+        // At -1, -1 when it comes from the keyboard.
+        edit->ContextMenu(l == static_cast<LPARAM>(-1));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: // a click soon after another one
