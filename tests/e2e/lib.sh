@@ -98,9 +98,10 @@ type_text() { xdotool type --delay 20 "$1"; }
 # Windows programs end their lines with CR LF.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
 # clear_clipboard: xclip holds an empty clipboard, from a process of its
-# own; it waits (at most 10 s) until it does.
+# own (which holds none of the test's output open: it may outlive the
+# test); it waits (at most 10 s) until it does.
 clear_clipboard() {
-    printf '' | xclip -i -selection clipboard
+    printf '' | xclip -i -selection clipboard >/dev/null 2>&1
     local held
     for _ in $(seq 1 200); do
         held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -z "$held" ] && return 0
