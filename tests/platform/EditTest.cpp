@@ -183,6 +183,30 @@ TEST_F(EditTest, TheRightClickMenuOffersTheEditingCommands) {
     EXPECT_EQ(e2.Text(), "menu");
 }
 
+TEST_F(EditTest, TheMenuKeyAndShiftF10OpenTheMenuWhoseKeysSkipWhatCannotBePicked) {
+    auto& e2 = Control<TEdit>("e2");
+    e2.SetFocus();
+    e2.SetText("menu");
+    // Nothing selected, nothing to undo: End goes to Select All.
+    menuKeys = {FL_End, FL_Enter};
+    Key(FL_Menu);
+    EXPECT_EQ(menusSeen, 1);
+    EXPECT_EQ(e2.SelText(), "menu");
+    // All selected: Home goes to Cut, Down to Copy.
+    Fl::copy("", 0, 1);
+    menuKeys = {FL_Home, FL_Down, FL_Enter};
+    Key(FL_F + 10, "", FL_SHIFT);
+    EXPECT_EQ(menusSeen, 2);
+    EXPECT_EQ(Clipboard(), "menu");
+    EXPECT_EQ(e2.Text(), "menu");
+    EXPECT_EQ(Focused(), &e2);
+    EXPECT_TRUE(HasNativeFocus(e2));
+    // F10 alone opens nothing, and types nothing.
+    Key(FL_F + 10);
+    EXPECT_EQ(menusSeen, 2);
+    EXPECT_EQ(e2.Text(), "menu");
+}
+
 TEST_F(EditTest, BackspaceDeletesAWholeCharacter) {
     auto& e1 = Control<TEdit>("e1");
     Paste("a\xC3\xA9\xE2\x82\xAC");
