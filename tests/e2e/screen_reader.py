@@ -128,8 +128,11 @@ sys.excepthook = on_error
 
 def find_app(name="Nimbrel"):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
+        try:
+            if app is not None and app.name == name:
+                return app
+        except GLib.Error:  # it left the bus as the registry listed it
+            continue
     return None
 
 
