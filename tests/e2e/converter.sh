@@ -355,6 +355,11 @@ rm -rf "$opener"
 # on a right click, and on the focused result with the Menu key and
 # Shift+F10. Up from no highlighted entry goes to the last one, on both
 # builds. Disabled entries copy nothing. Both results show 192.168.1.1.
+# Calibrated on Linux: with a line break planted after each copied form,
+# the 16 copy checks failed; with FLTK's Menu key left unmapped, the Menu
+# key's check failed. (Under Wine the system opens the menu for the Menu
+# key and Shift+F10 by itself, so those checks pass there without the
+# layer's rule as well.)
 # read_clipboard: COPIED holds the clipboard's text, every byte of it (a
 # line break at its end too, which a command substitution would drop).
 read_clipboard() {

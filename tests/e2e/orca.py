@@ -36,7 +36,8 @@ The value of an octet told after each typed character as well: "1", "1",
 "6", "16", "8", "168", 1 fails; the value of a step told after its text
 and caret, not before: "169" twice, 1 fails; no text attribute runs (a run
 of no characters): each field's text is left out when its focus is told
-("entry selected."), 2 fail; the links with the label role: 1 fails."""
+("entry selected."), 2 fail; the links with the label role: 1 fails; the result menu's highlighted
+entry not told to the bus: the entries are not heard, 1 fails."""
 import os
 import re
 import signal
