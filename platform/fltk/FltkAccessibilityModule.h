@@ -23,7 +23,7 @@ class Fl_Button;
 // The version of everything the two share: this header, and the peer, the
 // listener and their types in Accessibility.h. Raise it with any change of
 // them; a module of another version refuses the program.
-inline constexpr unsigned kAccessibilityInterfaceVersion = 3;
+inline constexpr unsigned kAccessibilityInterfaceVersion = 4;
 
 // What the module asks of the program, about the controls it is shown.
 struct TAccessibilityHost {
