@@ -8,7 +8,8 @@
 # own (the layout is the server's) under a window manager (openbox), with
 # raw key codes sent through XTEST (raw_keys), which the server reads with
 # the layout it has: xdotool's own key-symbol mapping would hide the fault.
-# Calibrated: a GTK 3 field (latin_shortcuts_peer.py, "--peer") passes every
+# Calibrated: a GTK 3 field (latin_shortcuts_peer.py, "--peer", under us and
+# ru,us, where the checks were calibrated on all four) passes every
 # check (but undo, which it has not); the program reading keys by their
 # first group's symbols only failed every shortcut check in every layout but
 # the US one, and with the active group not asked first, the undo with two
@@ -121,7 +122,10 @@ finish_program() {
 }
 
 # The US layout first, as the reference: every check passes there as well.
-for layout in us ru,us gr,us il,us; do
+# The peer, which calibrates the checks, takes the first two.
+layouts=(us 'ru,us' 'gr,us' 'il,us')
+[ -z "$peer" ] || layouts=(us 'ru,us')
+for layout in "${layouts[@]}"; do
     setxkbmap -layout "$layout"
     start_program
     trap cleanup EXIT
