@@ -51,31 +51,35 @@ EScaleOverflow::EScaleOverflow(const TScaledLength& length)
     : Exception("'" + std::string(length.property) + "' is out of range"), control_(length.control),
       property_(length.property) {}
 
-namespace {
-
-// The lengths of CONTROL and of every control inside it, parents first.
-void CollectScaledLengths(TControl& control, std::vector<TScaledLength>& lengths) {
-    for (const TPropertyEntry* entry : control.Descriptor().Lengths())
-        lengths.push_back({&control, entry->name, entry->length(control)});
-    if (TWinControl* container = control.AsWinControl())
+void TControl::CollectLengths(std::vector<TScaledLength>& lengths) {
+    const std::vector<const TPropertyEntry*> entries = Descriptor().Lengths();
+    given_.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        lengths.push_back({this, entries[i]->name, entries[i]->length(*this), &given_[i]});
+    if (TWinControl* container = AsWinControl())
         for (TControl* child : container->Controls())
-            CollectScaledLengths(*child, lengths);
+            child->CollectLengths(lengths);
 }
 
-} // namespace
-
-void TControl::ChangeScale(int m, int d) {
+void TControl::ChangeScale(int dpi, int current) {
     std::vector<TScaledLength> lengths;
-    CollectScaledLengths(*this, lengths);
-    std::vector<int> scaled;
-    scaled.reserve(lengths.size());
+    CollectLengths(lengths);
+    std::vector<TGivenLength> given;
+    given.reserve(lengths.size());
     for (const TScaledLength& length : lengths) {
-        const std::optional<int> value = MulDivChecked(*length.value, m, d);
+        TGivenLength g = *length.given;
+        // Not laid out yet (the description's, at 96), or set since: given
+        // now, at the density the form is at.
+        if (g.density == 0 || *length.value != g.laidOut) g = {*length.value, current, 0};
+        const std::optional<int> value = MulDivChecked(g.value, dpi, g.density);
         if (!value) throw EScaleOverflow(length);
-        scaled.push_back(*value);
+        g.laidOut = *value;
+        given.push_back(g);
     }
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        *lengths[i].value = scaled[i];
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        *lengths[i].value = given[i].laidOut;
+        *lengths[i].given = given[i];
+    }
 }
 
 namespace {

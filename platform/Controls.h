@@ -23,12 +23,24 @@ class TForm;
 // How the focus came to a control: by code (SetFocus), by Tab, or by the mouse.
 enum class TFocusReason { Code, Tab, Mouse };
 
+// A length as it was given, which every density's value of it is made
+// from: the description's (at 96 pixels per inch) or, where a program set
+// it while the form was shown, the value it set (at the form's density
+// then); and the value the density made of it last. A density of 0: not
+// laid out by a density yet.
+struct TGivenLength {
+    int value = 0;
+    int density = 0;
+    int laidOut = 0;
+};
+
 // A length of a control that follows the screen's density, with the name of
-// the property that sets it.
+// the property that sets it and the length it was given.
 struct TScaledLength {
     TControl* control;
     const char* property;
     int* value;
+    TGivenLength* given;
 };
 
 // A length that the density would take out of an int.
@@ -91,13 +103,23 @@ public:
     // The width of the control's lines (a frame, an underline, a focus
     // mark): one pixel at 96 per inch, scaled, never less than one.
     int LineWidth() { return Scaled(1) > 1 ? Scaled(1) : 1; }
-    // Multiplies every length of the control and of the controls inside it
-    // by M / D: once as the form is created (from the 96 pixels per inch of
-    // its description to the screen's density), and when it moves to a
-    // screen of another density. The lengths are the length properties of
-    // each one's class (its descriptor's). All or nothing: when one would
-    // not fit an int, nothing changes and EScaleOverflow names it.
-    void ChangeScale(int m, int d);
+    // Lays the control and the controls inside it out at DPI dots per inch,
+    // their lengths being at CURRENT now: once as the form is created (from
+    // the 96 pixels per inch of its description to the screen's density),
+    // and when it moves to a screen of another density. Each length is made
+    // from the length it was given, never from its value at the density
+    // before, so that no rounding adds up over a chain of densities: a
+    // control at DPI is what its description gives at DPI, however many
+    // densities the form went through. A length that a program set since
+    // the density last laid it out (its value is not what the density made
+    // of it) is taken as given at CURRENT: it is kept as set while the
+    // density stays, and any density is made from it, so that coming back
+    // to CURRENT gives it again exactly (the size a label takes from its
+    // text is one, measured again at each density). The lengths are the
+    // length properties of each one's class (its descriptor's). All or
+    // nothing: when one would not fit an int, nothing changes and
+    // EScaleOverflow names it.
+    void ChangeScale(int dpi, int current);
 
     TNativeControl* Native() const { return native_.get(); }
 
@@ -111,6 +133,13 @@ protected:
 
     std::unique_ptr<TNativeControl> native_;
     TWinControl* parent_ = nullptr;
+
+private:
+    // The lengths of the control and of every control inside it, parents
+    // first.
+    void CollectLengths(std::vector<TScaledLength>& lengths);
+    // Each length's given length, in the order of the descriptor's Lengths().
+    std::vector<TGivenLength> given_;
 };
 
 // CONTROL as a T, when its class is T or derives from it, as its descriptor

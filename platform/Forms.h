@@ -35,8 +35,11 @@ public:
     // created from its description.
     int PixelsPerInch = kDesignDensity;
     // Lays the form out again for a screen of DPI dots per inch: every
-    // position, size and font height by DPI / PixelsPerInch. False, and the
-    // form as it was, when a length would not fit at that density.
+    // position, size and font height made anew from the lengths it was given
+    // (TControl::ChangeScale), so that the form is what its description
+    // gives at DPI whatever densities it went through; the window keeps its
+    // place. False, and the form as it was, when a length would not fit at
+    // that density.
     bool ChangeDensity(int dpi);
 
     TWinControl* ActiveControl() const { return active_; }

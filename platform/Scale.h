@@ -1,7 +1,9 @@
 // The screen's density and the window's scale. A window description lays
 // its form out in pixels at 96 per inch; on a screen of another density
 // every position, size and font height of it is multiplied by density / 96
-// when the form is created (TControl::ChangeScale).
+// when the form is created (TControl::ChangeScale), and made again from the
+// same described lengths at each change of density, never from the lengths
+// at the density before.
 #pragma once
 
 #include <cstddef>

@@ -252,7 +252,7 @@ end
     ASSERT_TRUE(form.ChangeDensity(144));
     EXPECT_EQ(notice->DrawFont().Height, -17);
     ASSERT_TRUE(form.ChangeDensity(192));
-    EXPECT_EQ(notice->DrawFont().Height, -23);
+    EXPECT_EQ(notice->DrawFont().Height, -22);
     notice->Font.Height = -30;
     EXPECT_EQ(notice->DrawFont().Height, -30);
 }
