@@ -11,6 +11,8 @@
 #    win over it, as it does not in GTK, until xfsettingsd ends; and a
 #    new one's settings are taken as it starts;
 #  - with no settings manager, the Xft.dpi resource, set by xrdb -merge.
+# A chain of changes, 96 -> 120 -> 144 by the resource, ends as a start at
+# 144 does: 542 x 303, drawn the same.
 # Calibrated: the GTK peer (--gtk-peer, gtk_window.py, its size only: its
 # entry's caret blinks) takes under xfsettingsd the size it starts at at
 # 144, and keeps it when Xft.dpi is set after. GTK starts at the Xft.dpi
@@ -24,7 +26,9 @@
 # drawing, and nothing left selected to copy); with the settings owner's
 # DestroyNotify not heard, the window stayed at 144 after xfsettingsd
 # ended; with its MANAGER message not heard, the new owner's settings were
-# not read, and a later Xft.dpi of 96 won (1 failed each).
+# not read, and a later Xft.dpi of 96 won (1 failed each); with each change
+# scaled from the lengths at the density before, the chain failed its size
+# (541 x 304) and its drawing.
 # Usage: density_change.sh NIMBREL WINDOW_PIXELS | density_change.sh --gtk-peer PYTHON GTK_WINDOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -168,13 +172,31 @@ changed() {
     fi
 }
 
+# through_120 DENSITY: the resource set to 120, the window's change to it
+# waited for (to the 451 x 253 of a start at 120), then to DENSITY, and its
+# change waited for.
+through_120() {
+    local middle
+    xrdb_merge 120
+    middle=$(size_after_change "$START_SIZE")
+    expect_eq "chain: at 120 dpi on the way the window is 451 x 253" "$middle" 451x253
+    xrdb_merge "$1"
+    size_after_change "$middle" >/dev/null
+}
+
 # With no settings manager: the Xft.dpi resource (GTK does not follow it).
 if [ ${#peer[@]} -eq 0 ]; then
     xrdb_merge 144
     reference resource-started
     expect_eq "the window started at 144 dpi is 542 x 303" "$REFERENCE_SIZE" 542x303
+    cp "$SHOTS/resource-started.ppm" "$SHOTS/chain-started.ppm"
     xrdb_merge 96
     changed resource xrdb_merge 144
+    stop
+    # A chain of changes, 96 -> 120 -> 144, ends as a start at 144 does: no
+    # rounding of the step through 120 is left (541 x 304 if it were).
+    xrdb_merge 96
+    changed chain through_120 144
     stop
 fi
 
