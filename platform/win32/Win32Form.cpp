@@ -17,6 +17,18 @@ template <class F> F User32Function(const char* name) {
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
+// The density of WINDOW: the system's, or that of the screen it is on where
+// the system tells it (which it has by the time it is told of a change).
+int WindowDensity(HWND window) {
+    static const auto getDpiForWindow = User32Function<TGetDpiForWindow>("GetDpiForWindow");
+    if (getDpiForWindow)
+        if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 // The window's frame around a client area of the form's size, at its density.
 RECT FrameAround(int width, int height, DWORD style, int dpi) {
     RECT frame{0, 0, width, height};
@@ -44,14 +56,19 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         break;
     case WM_DPICHANGED:
         // Moved to a screen of another density: the controls and fonts take
-        // it, and the window the place the system suggests. A form that
-        // cannot be laid out there stays as it is.
+        // it, and the window the place the system suggests, with the size
+        // of the form at the density in the frame the window has there (the
+        // suggested size is the window's size before, scaled, whose rounding
+        // would add up over a chain of densities). A form that cannot be
+        // laid out there stays as it is.
         if (form) {
             if (!form->ChangeDensity(LOWORD(w))) return 0;
             const auto* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT frame = FrameAround(form->ClientWidth, form->ClientHeight,
+                                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                                           WindowDensity(window));
+            SetWindowPos(window, nullptr, suggested->left, suggested->top, frame.right - frame.left,
+                         frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
             InvalidateRect(window, nullptr, TRUE);
             return 0;
         }
@@ -112,15 +129,7 @@ public:
         SetWindowTextW(window, Wide(form_.Caption).c_str());
     }
 
-    int ScreenDensity() const override {
-        static const auto getDpiForWindow = User32Function<TGetDpiForWindow>("GetDpiForWindow");
-        if (getDpiForWindow)
-            if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
-        HDC screen = GetDC(nullptr);
-        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        return dpi;
-    }
+    int ScreenDensity() const override { return WindowDensity(window); }
 
     void Show() override {
         AnnotateForScreenReaders(form_);

@@ -488,6 +488,37 @@ TEST_F(DrawnLinesTest, TheErrorBoxShowsTheWindowsFont) {
         << "at " << form->PixelsPerInch << " dpi";
 }
 
+// Moved through screens of other densities, the window is at the place the
+// system suggests and its client area is the form's at the density, as a
+// start there makes it, whatever size the system suggests (here the
+// window's size before, scaled, as it offers it). Calibrated by taking the
+// suggested size: at 120 (from 96) the client area was 453 x 259.
+TEST_F(DrawnLinesTest, AMoveToAnotherDensityGivesTheFormsOwnSize) {
+    const HWND window = Win32Window(*form);
+    for (const int dpi : {120, 144, 96, 192, 120}) {
+        SCOPED_TRACE(dpi);
+        RECT suggested{};
+        GetWindowRect(window, &suggested);
+        const int before = form->PixelsPerInch;
+        suggested = {suggested.left + 10, suggested.top + 10,
+                     suggested.left + 10 + MulDiv(suggested.right - suggested.left, dpi, before),
+                     suggested.top + 10 + MulDiv(suggested.bottom - suggested.top, dpi, before)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        ASSERT_EQ(form->PixelsPerInch, dpi);
+        EXPECT_EQ(form->ClientWidth, MulDiv(361, dpi, 96));
+        EXPECT_EQ(form->ClientHeight, MulDiv(202, dpi, 96));
+        RECT client{}, placed{};
+        GetClientRect(window, &client);
+        GetWindowRect(window, &placed);
+        EXPECT_EQ(client.right - client.left, form->ClientWidth);
+        EXPECT_EQ(client.bottom - client.top, form->ClientHeight);
+        EXPECT_EQ(placed.left, suggested.left);
+        EXPECT_EQ(placed.top, suggested.top);
+    }
+}
+
 } // namespace
 #endif
 
