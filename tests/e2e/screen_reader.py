@@ -52,9 +52,30 @@ def wait_for(predicate, seconds=10):
     return predicate()
 
 
+def gone(accessible):
+    """Whether ACCESSIBLE has left the bus: its application has, or it is no
+    longer among the application's objects (libatspi then tells it as
+    defunct, and fails whatever else is read of it)."""
+    return accessible.getState().contains(pyatspi.STATE_DEFUNCT)
+
+
+def unless_gone(read, accessible):
+    """READ(ACCESSIBLE), or None if ACCESSIBLE left the bus as it was read.
+    What fails of an object that is still there fails the test."""
+    try:
+        return read(accessible)
+    except GLib.Error:
+        if gone(accessible):
+            return None
+        raise
+
+
 def present(obj):
-    """The children that are there now: one that is going away reads as None."""
-    return [c for c in obj if c is not None]
+    """The children of OBJ that are there now, with their roles: one that
+    goes away as it is read (a child that reads as None, or is gone) is
+    left out. OBJ itself must be there."""
+    children = ((c, unless_gone(pyatspi.Accessible.getRoleName, c)) for c in obj if c is not None)
+    return [(c, role) for c, role in children if role is not None]
 
 
 def xdotool(*args):
@@ -126,14 +147,35 @@ def on_error(kind, value, trace):
 sys.excepthook = on_error
 
 
+def desktop_child(desktop, index):
+    """The desktop's child at INDEX, or None if the list has shrunk below
+    it as it was read."""
+    try:
+        return desktop.getChildAtIndex(index)
+    except GLib.Error:
+        return None
+
+
+def applications():
+    """The applications on the desktop, with their names. Programs come and
+    go as the desktop is read, and one that leaves moves those after it up
+    a place: it is read again until no application came or went during a
+    reading (for at most two seconds; then those that stayed are given).
+    One that leaves as it is read is left out (or reads as "")."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    end = time.monotonic() + 2
+    while True:
+        listed = [desktop_child(desktop, i) for i in range(desktop.childCount)]
+        named = [(app, unless_gone(lambda a: a.name, app)) for app in listed if app is not None]
+        named = [(app, name) for app, name in named if name is not None]
+        steady = len(named) == len(listed) and desktop.childCount == len(listed)
+        if steady or time.monotonic() > end:
+            return named
+        pump(0.05)
+
+
 def find_app(name="Nimbrel"):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.name == name:
-                return app
-        except GLib.Error:  # it left the bus as the registry listed it
-            continue
-    return None
+    return next((app for app, app_name in applications() if app_name == name), None)
 
 
 def module_loaded():
@@ -349,7 +391,7 @@ if link is not None:
 xdotool("key", "Return")
 events.clear()
 xdotool("type", "-")
-alert = wait_for(lambda: next((c for c in present(app) if c.getRoleName() == "alert"), None))
+alert = wait_for(lambda: next((c for c, role in present(app) if role == "alert"), None))
 expect_eq("an alert opens", alert is not None, True)
 if alert is not None:
     expect_eq("titled by the program", alert.name, "Nimbrel")
@@ -362,10 +404,11 @@ if alert is not None:
     expect_eq("the button has the focus", "focused" in states(alert[1]), True)
     events.clear()
     alert[1].queryAction().doAction(0)
-    wait_for(lambda: all(c.getRoleName() != "alert" for c in present(app)))
-    expect_eq("its click closes the box", [c.getRoleName() for c in present(app)], ["frame"])
+    wait_for(lambda: all(role != "alert" for _, role in present(app)))
+    expect_eq("its click closes the box", [role for _, role in present(app)], ["frame"])
     pump(0.3)
-    focused = [e[1].name for e in events
+    # A focus the box's button told late comes from an object now gone.
+    focused = [unless_gone(lambda a: a.name, e[1]) for e in events
                if e[0] == "object:state-changed:focused" and e[2] == 1]
     expect_eq("the focus returns to the first octet", focused[-1:], ["Ip address: 1 of 4"])
 expect_eq("the first octet keeps its text", text(octets[0]), "-")
