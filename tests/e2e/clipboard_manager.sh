@@ -36,8 +36,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache X
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_openbox
 manager=
 stop_manager() {
     [ -z "$manager" ] || { kill "$manager" 2>/dev/null || true; wait "$manager" 2>/dev/null || true; }
@@ -46,15 +45,11 @@ stop_manager() {
 cleanup() {
     kill "${PROGRAM_PID:-}" 2>/dev/null || true
     stop_manager
-    kill "$wm" 2>/dev/null || true
+    kill "$WM_PID" 2>/dev/null || true
     stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
 
 # manager_owned: whether a clipboard manager owns CLIPBOARD_MANAGER (GDK's
 # own test of it).

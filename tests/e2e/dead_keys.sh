@@ -18,37 +18,17 @@ LAYOUT_POINTS=${3:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}
 source "$here/../../scripts/xvfb.sh"
 unset DISPLAY
 start_xvfb
-openbox >/dev/null 2>&1 &
-wm=$!
+start_openbox
 cleanup() {
-    kill "${PROGRAM_PID:-}" "$wm" 2>/dev/null || true
+    kill "${PROGRAM_PID:-}" "$WM_PID" 2>/dev/null || true
     stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
 load_layout "$LAYOUT_POINTS"
 
 # Key codes of the keyboard (evdev), which the layout gives their symbols.
-K1=10 K2=11 K3=12 K5=14 K7=16 K9=18 ACUTE=21 BACKSPACE=22 TAB=23 RETURN=36 CTRL=37 A=38 C=54
+K1=10 K2=11 K3=12 K5=14 K7=16 K9=18 ACUTE=21 BACKSPACE=22 TAB=23 RETURN=36 CTRL=37 A=38
 CIRCUMFLEX=49 ESCAPE=9 LEFT=113
-raw() { "$RAW_KEYS" "$@"; }
-# copied: the text Ctrl+C copies from the focused field (Ctrl+A first
-# selects all of it there), waited for; "(nothing)" if it copies nothing.
-copied() {
-    printf '(nothing)' | xclip -i -selection clipboard >/dev/null 2>&1
-    if [ "${1:-}" = all ]; then raw "$CTRL+$A"; fi
-    raw "$CTRL+$C"
-    local text=
-    for _ in $(seq 1 20); do
-        text=$(timeout 1 xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" = '(nothing)' ] || break
-        sleep 0.05
-    done
-    echo "$text"
-}
 decimal_field() { # focuses the decimal field and empties it
     move_to decimal
     xdotool click 1
@@ -58,22 +38,22 @@ decimal_field() { # focuses the decimal field and empties it
 session() { # WHEN: the checks, with the layout switched WHEN
     decimal_field
     raw "$K1" "$CIRCUMFLEX" "$K5" "$K2"
-    expect_eq "$1: in the decimal field 1 ^ 5 2 gives 152" "$(copied all)" 152
+    expect_eq "$1: in the decimal field 1 ^ 5 2 gives 152" "$(raw_copied all)" 152
     decimal_field
     raw "$K1" "$ACUTE" "$BACKSPACE" "$K7"
-    expect_eq "$1: 1 ´ BackSpace 7 gives 7" "$(copied all)" 7
+    expect_eq "$1: 1 ´ BackSpace 7 gives 7" "$(raw_copied all)" 7
     decimal_field
     raw "$K1" "$K2" "$CIRCUMFLEX" "$LEFT" "$K3"
-    expect_eq "$1: 1 2 ^ Left 3 gives 132" "$(copied all)" 132
+    expect_eq "$1: 1 2 ^ Left 3 gives 132" "$(raw_copied all)" 132
     # Enter goes to the result, its text selected; Enter again comes back.
     decimal_field
     raw "$K1" "$CIRCUMFLEX" "$RETURN"
-    expect_eq "$1: 1 ^ Enter goes to the result" "$(copied)" 0.0.0.1
+    expect_eq "$1: 1 ^ Enter goes to the result" "$(raw_copied)" 0.0.0.1
     raw "$RETURN"
     # Tab goes on to the first octet, where 9 goes in.
     decimal_field
     raw "$K1" "$CIRCUMFLEX" "$TAB" "$K9"
-    expect_eq "$1: 1 ^ Tab goes on to the next field" "$(copied all)" 9
+    expect_eq "$1: 1 ^ Tab goes on to the next field" "$(raw_copied all)" 9
     # The error box (the first octet emptied, a key in the second) closes on
     # Escape after a dead key.
     raw "$CTRL+$A" "$BACKSPACE" "$TAB" "$K5"

@@ -29,37 +29,17 @@ RAW_KEYS=${2:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}
 source "$here/../../scripts/xvfb.sh"
 unset DISPLAY
 start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_openbox
 cleanup() {
-    kill "${PROGRAM_PID:-}" "$wm" 2>/dev/null || true
+    kill "${PROGRAM_PID:-}" "$WM_PID" 2>/dev/null || true
     stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
 [ -n "$peer" ] || load_layout "${3:?usage: $0 NIMBREL RAW_KEYS LAYOUT_POINTS}"
 
 # Key codes of the keyboard (evdev), which the layout gives their symbols.
 K1=10 K2=11 K3=12 K4=13 K5=14 K7=16 K9=18 TAB=23 RETURN=36 CTRL=37 ESCAPE=9 BACKSPACE=22
 A=38 C=54 V=55 X=53 Z=52 Y=29 SHIFT=50 ALT=64
-raw() { "$RAW_KEYS" "$@"; }
-# copied: the text Ctrl+C copies from the focused field (Ctrl+A first
-# selects all of it there), waited for; "(nothing)" if it copies nothing.
-copied() {
-    printf '(nothing)' | xclip -i -selection clipboard >/dev/null 2>&1
-    if [ "${1:-}" = all ]; then raw "$CTRL+$A"; fi
-    raw "$CTRL+$C"
-    local text=
-    for _ in $(seq 1 20); do
-        text=$(timeout 1 xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" = '(nothing)' ] || break
-        sleep 0.05
-    done
-    echo "$text"
-}
 # field: the decimal field (the peer's one field) focused by a click and
 # emptied with BackSpace after as many as its ten characters were selected
 # by Shift+End from its start (no shortcut of the test's own).
@@ -76,23 +56,23 @@ field() {
 session() { # WHEN: the checks, with the layout set WHEN
     field
     raw "$K1" "$K2" "$K3"
-    expect_eq "$1: Ctrl+A, Ctrl+C copies the digits typed" "$(copied all)" 123
+    expect_eq "$1: Ctrl+A, Ctrl+C copies the digits typed" "$(raw_copied all)" 123
     raw "$CTRL+$A" "$K5"
-    expect_eq "$1: Ctrl+A, then a digit replaces the whole text" "$(copied all)" 5
+    expect_eq "$1: Ctrl+A, then a digit replaces the whole text" "$(raw_copied all)" 5
     field
     raw "$K1" "$K2" "$CTRL+$A" "$CTRL+$X" "$K7"
     expect_eq "$1: Ctrl+X cuts the text" "$(timeout 1 xclip -o -selection clipboard)" 12
-    expect_eq "$1: what Ctrl+X cut has gone from the field" "$(copied all)" 7
+    expect_eq "$1: what Ctrl+X cut has gone from the field" "$(raw_copied all)" 7
     field
     printf 42 | xclip -i -selection clipboard
     raw "$CTRL+$V"
-    expect_eq "$1: Ctrl+V pastes" "$(copied all)" 42
+    expect_eq "$1: Ctrl+V pastes" "$(raw_copied all)" 42
     # GTK 3's field has no undo.
     if [ -z "$peer" ]; then
         raw "$K9" "$CTRL+$Z"
-        expect_eq "$1: Ctrl+Z undoes the typing" "$(copied all)" 42
+        expect_eq "$1: Ctrl+Z undoes the typing" "$(raw_copied all)" 42
         raw "$C"
-        expect_eq "$1: the field still refuses a letter" "$(copied all)" 42
+        expect_eq "$1: the field still refuses a letter" "$(raw_copied all)" 42
         # The error box (the first octet emptied, a digit in the second)
         # copies its text with Ctrl+C.
         move_to ip1.text
@@ -105,7 +85,7 @@ session() { # WHEN: the checks, with the layout set WHEN
         if [ -n "$box" ]; then
             xdotool windowfocus --sync "$box"
             settle
-            expect_eq "$1: Ctrl+C in the error box copies its text" "$(copied | sed -n 4p)" \
+            expect_eq "$1: Ctrl+C in the error box copies its text" "$(raw_copied | sed -n 4p)" \
                 "'' is not a valid integer value."
             raw "$ESCAPE"
         fi
@@ -151,7 +131,7 @@ if [ -z "$peer" ]; then
     field
     printf 42 | xclip -i -selection clipboard
     raw "$CTRL+$V" "$K9" "$CTRL+$Y"
-    expect_eq "ru,us,de with de active: Ctrl and the key that types z undo" "$(copied all)" 42
+    expect_eq "ru,us,de with de active: Ctrl and the key that types z undo" "$(raw_copied all)" 42
     finish_program
     setxkbmap -layout us -option
 fi

@@ -38,6 +38,37 @@ start_program() {
     settle
 }
 
+# start_openbox: a window manager (openbox) on the display in DISPLAY, once
+# it has said it is there; its process in WM_PID.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    # shellcheck disable=SC2034 # for the caller, which ends it
+    WM_PID=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# With RAW_KEYS (the raw_keys program): raw KEY... sends raw key codes
+# through XTEST, which the server reads with the layout it has; raw_copied
+# [all] is the text Ctrl+C copies from the focused field (with all, Ctrl+A
+# first selects all of it there), waited for, "(nothing)" if it copies
+# nothing. Ctrl, A and C are the keyboard's (evdev) key codes 37, 38, 54.
+raw() { "$RAW_KEYS" "$@"; }
+raw_copied() {
+    printf '(nothing)' | xclip -i -selection clipboard >/dev/null 2>&1
+    if [ "${1:-}" = all ]; then raw 37+38; fi
+    raw 37+54
+    local text=
+    for _ in $(seq 1 20); do
+        text=$(timeout 1 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = '(nothing)' ] || break
+        sleep 0.05
+    done
+    echo "$text"
+}
+
 # settle: a pause, where input is to come apart in time as a person's does
 # (two single clicks, not a double click) or a new window takes the focus.
 settle() { sleep "$SETTLE"; }
