@@ -15,12 +15,9 @@
 #        clipboard_manager.sh --peer PEER.py CLOSE_WINDOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${NIMBREL_CLIPBOARD_SESSION:-}" ]; then
-    # A private session bus, for xfsettingsd's settings daemon; its notes
-    # and the bus's are not the test's.
-    NIMBREL_CLIPBOARD_SESSION=1 exec dbus-run-session -- bash "$0" "$@" \
-        2> >(grep -v -e '^dbus-daemon\[' -e xfsettingsd -e xfconfd -e 'session manager' -e '^SpiRegistry' -e '^$' >&2)
-fi
+# A private session bus, for xfsettingsd's settings daemon.
+source "$here/session_bus.sh"
+in_private_session "$0" "$@"
 peer=
 if [ "${1:-}" = --peer ]; then
     peer=1

@@ -20,17 +20,8 @@
 # Usage: frame_position.sh NIMBREL | frame_position.sh --gtk-peer PYTHON GTK_WINDOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${FRAME_POSITION_BUS:-}" ]; then
-    settings=$(mktemp -d)
-    # xfconfd may still be writing its files as the bus ends.
-    trap 'for _ in 1 2 3 4 5; do rm -rf "$settings" 2>/dev/null && break; sleep 0.2; done' EXIT
-    status=0
-    FRAME_POSITION_BUS=1 XDG_CONFIG_HOME="$settings/config" XDG_CACHE_HOME="$settings/cache" \
-        XDG_DATA_HOME="$settings/data" timeout 90 dbus-run-session -- bash "$0" "$@" \
-        2> >(grep -v -e '^dbus-daemon\[' -e 'xfconfd-CRITICAL' -e '^$' -e 'SpiRegistry daemon' >&2) ||
-        status=$?
-    exit "$status"
-fi
+source "$here/session_bus.sh"
+in_private_session "$0" "$@"
 peer=()
 if [ "${1:-}" = --gtk-peer ]; then
     peer=("${2:?}" "${3:?}")
