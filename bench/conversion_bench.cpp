@@ -2,15 +2,17 @@
 // C library doing the same work (inet_pton / inet_ntop plus printing), and
 // prints each routine's time as a ratio of its baseline. Goal: at most 0.5.
 #include "IpConversion.h"
+#include "RatioReporter.h"
 
 #include <arpa/inet.h>
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,22 +90,6 @@ BENCHMARK(BM_IpToDecimal_Baseline);
 BENCHMARK(BM_DecimalToIp);
 BENCHMARK(BM_DecimalToIp_Baseline);
 
-// Keeps the fastest time per benchmark over its repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> fastest;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
-            auto it = fastest.find(name);
-            if (it == fastest.end() || t < it->second) fastest[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,10 +98,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool met = true;
     for (const char* name : {"BM_IpToDecimal", "BM_DecimalToIp"}) {
-        const auto own = reporter.fastest.find(name);
-        const auto base = reporter.fastest.find(std::string(name) + "_Baseline");
-        if (own == reporter.fastest.end() || base == reporter.fastest.end()) continue;
-        const double ratio = own->second / base->second;
+        const std::optional<double> measured = reporter.Ratio(name);
+        if (!measured) continue;
+        const double ratio = *measured;
         std::printf("%s: %.3f of its baseline (goal at most 0.5)\n", name + 3, ratio);
         met = met && ratio <= 0.5;
     }

@@ -7,15 +7,17 @@
 // case's time as a ratio of FLTK's own.
 #include "FltkDisplay.h"
 #include "FltkLook.h"
+#include "RatioReporter.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Device.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,22 +112,6 @@ BENCHMARK(BM_MeasureLacking_Baseline);
 BENCHMARK(BM_DrawLacking);
 BENCHMARK(BM_DrawLacking_Baseline);
 
-// Keeps the fastest time per benchmark over its repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> fastest;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
-            auto it = fastest.find(name);
-            if (it == fastest.end() || t < it->second) fastest[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -138,10 +124,9 @@ int main(int argc, char** argv) {
     bool met = true;
     for (const char* name :
          {"BM_MeasureCovered", "BM_DrawCovered", "BM_MeasureLacking", "BM_DrawLacking"}) {
-        const auto own = reporter.fastest.find(name);
-        const auto base = reporter.fastest.find(std::string(name) + "_Baseline");
-        if (own == reporter.fastest.end() || base == reporter.fastest.end()) continue;
-        const double ratio = own->second / base->second;
+        const std::optional<double> measured = reporter.Ratio(name);
+        if (!measured) continue;
+        const double ratio = *measured;
         const bool covered = std::string(name).find("Covered") != std::string::npos;
         std::printf("%s: %.3f of FLTK's own%s\n", name + 3, ratio,
                     covered ? " (goal at most 1.05)" : " (the fallback's cost)");
