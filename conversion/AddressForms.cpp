@@ -1,5 +1,8 @@
 #include "AddressForms.h"
 
+#include "IntText.h"
+#include "IpConversion.h"
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -8,33 +11,15 @@ std::uint8_t Octet(std::uint32_t address, int index) {
     return static_cast<std::uint8_t>(address >> (8 * (3 - index)));
 }
 
-void AppendDecimal(std::string& text, std::uint32_t value) {
-    char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0)
-        text += digits[--n];
-}
-
 } // namespace
 
 std::string DecimalForm(std::uint32_t address) {
-    std::string text;
-    AppendDecimal(text, address);
-    return text;
+    return IntToStr(address);
 }
 
 std::string DottedQuadForm(std::uint32_t address) {
-    std::string text;
-    text.reserve(15);
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) text += '.';
-        AppendDecimal(text, Octet(address, i));
-    }
-    return text;
+    return DottedQuadText(Octet(address, 0), Octet(address, 1), Octet(address, 2),
+                          Octet(address, 3));
 }
 
 std::string HexadecimalForm(std::uint32_t address) {
@@ -67,10 +52,8 @@ std::string MappedIpv6Form(std::uint32_t address) {
 std::string ReverseDnsForm(std::uint32_t address) {
     std::string text;
     text.reserve(29);
-    for (int i = 3; i >= 0; --i) {
-        AppendDecimal(text, Octet(address, i));
-        text += '.';
-    }
+    for (int i = 3; i >= 0; --i)
+        text += IntToStr(Octet(address, i)) + '.';
     return text + "in-addr.arpa";
 }
 

@@ -33,6 +33,10 @@ std::string DecimalToIp(const std::string& decimal) {
     value %= 65536;
     const auto o3 = static_cast<std::uint8_t>(value / 256);
     const auto o4 = static_cast<std::uint8_t>(value % 256);
+    return DottedQuadText(o1, o2, o3, o4);
+}
+
+std::string DottedQuadText(std::uint8_t o1, std::uint8_t o2, std::uint8_t o3, std::uint8_t o4) {
     std::string text;
     text.reserve(15);
     AppendOctet(text, o1);
