@@ -55,6 +55,11 @@ std::vector<std::string> BreakLines(const std::string& text, const TFont& font, 
 
 } // namespace
 
+TFont DesignFont(TFont font, int dpi) {
+    font.Height = MulDivRound(font.Height, kDesignDensity, dpi);
+    return ShownFace(font);
+}
+
 namespace {
 
 // The outline faces made to match raster ones, by the raster face's name.
@@ -69,13 +74,6 @@ constexpr struct {
 int DensityOf(TControl& control) {
     const TForm* form = control.Form();
     return form ? form->PixelsPerInch : kDesignDensity;
-}
-
-// FONT taken back from DPI to the density the window is laid out at, in
-// the face it is shown in there.
-TFont DesignFont(TFont font, int dpi) {
-    font.Height = MulDivRound(font.Height, kDesignDensity, dpi);
-    return ShownFace(font);
 }
 
 // The texts of LABEL whose widths are kept to scale: its caption, or the
@@ -100,7 +98,7 @@ std::vector<TLabel*> LabelsInFace(TControl& control, const TFont& font) {
     std::vector<TLabel*> labels;
     if (TForm* form = control.Form())
         CollectLabels(*form, labels);
-    else if (auto* label = dynamic_cast<TLabel*>(&control))
+    else if (TLabel* label = ControlAs<TLabel>(&control))
         labels.push_back(label);
     std::erase_if(labels, [&](const TLabel* label) {
         return label->Font.Name != font.Name || label->Font.Height != font.Height ||

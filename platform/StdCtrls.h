@@ -75,6 +75,10 @@ private:
 // one it has), the outline face made to match it, if one was made.
 TFont ShownFace(TFont font);
 
+// FONT, given at density DPI, taken back to the density the window is laid
+// out at, in the face it is shown in there.
+TFont DesignFont(TFont font, int dpi);
+
 // The font CONTROL draws text described in its Font in, at its form's
 // density, by the rule of TLabel::DrawFont: the height that the form's
 // labels in that face are drawn at, or, for a face that no label has, the

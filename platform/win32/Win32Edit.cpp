@@ -110,10 +110,8 @@ int LineTop(TEdit& edit, int border, int inside) {
     const TFont font = DrawFontOf(edit);
     const int line = TextHeight(font);
     if (dpi == kDesignDensity || inside <= line) return 0;
-    TFont design = edit.Font;
-    design.Height = MulDivRound(design.Height, kDesignDensity, dpi);
     constexpr int kBorderAt96 = 2;
-    const double share = (kBorderAt96 + InkMiddle(ShownFace(design))) /
+    const double share = (kBorderAt96 + InkMiddle(DesignFont(edit.Font, dpi))) /
                          MulDivRound(edit.Height, kDesignDensity, dpi);
     const int top = static_cast<int>(std::lround(share * edit.Height - border - InkMiddle(font)));
     return std::clamp(top, 0, inside - line);
