@@ -4,6 +4,7 @@
 #include "Scale.h"
 
 #include <algorithm>
+#include <string_view>
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
@@ -80,6 +81,14 @@ void TControl::ChangeScale(int dpi, int current) {
         *lengths[i].value = given[i].laidOut;
         *lengths[i].given = given[i];
     }
+}
+
+std::optional<int> TControl::GivenAtDesignDensity(const char* property) const {
+    const std::vector<const TPropertyEntry*> entries = Descriptor().Lengths();
+    for (std::size_t i = 0; i < entries.size() && i < given_.size(); ++i)
+        if (std::string_view(entries[i]->name) == property && given_[i].density == kDesignDensity)
+            return given_[i].value;
+    return std::nullopt;
 }
 
 namespace {

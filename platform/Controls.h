@@ -14,6 +14,7 @@
 #include "Properties.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
     // nothing: when one would not fit an int, nothing changes and
     // EScaleOverflow names it.
     void ChangeScale(int dpi, int current);
+    // The length PROPERTY names as it was given at 96 pixels per inch (the
+    // description's, or one set while the form was there); nothing where it
+    // was given at another density, or is not laid out yet.
+    std::optional<int> GivenAtDesignDensity(const char* property) const;
 
     TNativeControl* Native() const { return native_.get(); }
 

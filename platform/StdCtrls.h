@@ -29,20 +29,31 @@ public:
     bool TextMeasured(int width, int height);
     // The font the label is drawn in. At 96 pixels per inch its Font; at
     // another density the largest whole height, from Font's scaled height
-    // down, at which no text of the form's labels in that face is wider than
-    // it is at 96 times the scale (a wrapped label's text: its lines as they
-    // break at 96). Fonts come in whole sizes, whose widths do not grow in
-    // step with the size: so the text never outgrows its place beside its
-    // neighbour, and labels of one face keep one size, as at 96. At every
-    // height, widths at 96 included, the face is the one ShownFace gives.
+    // down, at which the texts of the form's labels in that face (a wrapped
+    // label's text: its lines as they break at 96) keep to their places:
+    // none is wider than 1.05 times its width at 96 times the scale, each
+    // label that takes its text's size ends its gap at 96 times the scale,
+    // less a pixel, before the control beside it, and each wrapped label's
+    // lines fit its width. Fonts come in whole sizes, whose widths do not
+    // grow in step with the size: so the text never outgrows its place
+    // beside its neighbour, and labels of one face keep one size, as at 96.
+    // At every height the face is the one ShownFace gives; the widths at 96
+    // are DesignFont's, or, for a label that takes its text's size, in a
+    // face that stands in, the width its description gives it.
     TFont DrawFont();
     // The lines a WordWrap label shows. They break where they break at the
-    // 96 pixels per inch the window is laid out at (its font and width
-    // taken back to that density), so that every density shows the same
+    // 96 pixels per inch the window is laid out at (its width taken back to
+    // that density, in DesignFont), so that every density shows the same
     // words on each line; where a line so broken is wider than the label at
     // its own density, the text is broken anew at that density. Lines break
     // at spaces; a word wider than the label stands alone on its line.
     std::vector<std::string> WrappedLines();
+    // For a label that takes its text's size: the width its description
+    // gave it, which is its caption's width at 96 pixels per inch in the
+    // face it describes, as measured where the window was laid out; nothing
+    // where none was given at 96 or the caption is no longer the one it was
+    // given for.
+    std::optional<int> DescribedTextWidth();
 
 protected:
     std::unique_ptr<TNativeControl> MakeNative(TNativeControl& parent) override;
@@ -67,6 +78,15 @@ private:
     // The face and height it is drawn in.
     std::optional<std::pair<std::string, int>> drawFont_;
     std::optional<std::vector<std::string>> lines_;
+    // The described width with its caption, read once: the size of its text
+    // takes the width's place at the first density.
+    struct TDescribed {
+        std::string caption;
+        int width;
+    };
+    void ReadDescribedWidth();
+    bool describedRead_ = false;
+    std::optional<TDescribed> described_;
 };
 
 // The face that text described in FONT is shown in at FONT's height: its
@@ -76,13 +96,23 @@ private:
 TFont ShownFace(TFont font);
 
 // FONT, given at density DPI, taken back to the density the window is laid
-// out at, in the face it is shown in there.
-TFont DesignFont(TFont font, int dpi);
+// out at, in the face shown at that height there: the font whose heights
+// (where its line and ink sit) are the 96 ones.
+TFont ShownFaceAt96(TFont font, int dpi);
+
+// FONT, given at density DPI, taken back to the density the window is laid
+// out at, in the face it is shown in there, for its widths. Where the system lacks the face
+// at that height, the face that stands in for it (ShownFace) is taken at the
+// height at which it is as wide as the face: the largest, from the height
+// at 96 down, at which no label of CONTROL's form in the face (bold or not)
+// that takes its text's size is wider than its described width.
+TFont DesignFont(TControl& control, TFont font, int dpi);
 
 // The font CONTROL draws text described in its Font in, at its form's
 // density, by the rule of TLabel::DrawFont: the height that the form's
 // labels in that face are drawn at, or, for a face that no label has, the
-// largest at which CAPTION is no wider than at 96 times the scale. For
+// largest at which CAPTION is no wider than 1.05 times its width at 96
+// times the scale. For
 // fields, group box captions, links and the error box.
 TFont DrawFontOf(TControl& control, const std::string& caption = {});
 

@@ -111,7 +111,7 @@ int LineTop(TEdit& edit, int border, int inside) {
     const int line = TextHeight(font);
     if (dpi == kDesignDensity || inside <= line) return 0;
     constexpr int kBorderAt96 = 2;
-    const double share = (kBorderAt96 + InkMiddle(DesignFont(edit.Font, dpi))) /
+    const double share = (kBorderAt96 + InkMiddle(ShownFaceAt96(edit.Font, dpi))) /
                          MulDivRound(edit.Height, kDesignDensity, dpi);
     const int top = static_cast<int>(std::lround(share * edit.Height - border - InkMiddle(font)));
     return std::clamp(top, 0, inside - line);

@@ -49,7 +49,8 @@ TEST_F(TextFitTest, EveryFieldShowsItsWidestTextWhole) {
 // the next whole font size above the scaled one (16 at 144 dpi): the gap
 // after "Created By:" fell to 3 pixels and "E-Mail:" to 4, and this failed;
 // and by drawing labels in their Font's whole size at 120 dpi (13): "E-Mail:"
-// was 4 pixels from its link, and this failed.
+// was 4 pixels from its link, and this failed; as it did when the font was
+// fitted to within 1.05 times the scaled widths alone, its gaps left out.
 TEST_F(TextFitTest, EveryGapBesideALabelKeepsItsScaledWidth) {
 #ifdef _WIN32
     constexpr int kMailGap = 4;
@@ -78,11 +79,13 @@ TEST_F(TextFitTest, EveryGapBesideALabelKeepsItsScaledWidth) {
     }
 }
 
-#ifndef _WIN32
 // The notice shows the words on each line that it shows at 96 pixels per
-// inch, each line within the label, all of them within its height.
-// Calibrated by wrapping at the label's own density instead: at 144 dpi
-// "free" moved up to the first line, and this failed.
+// inch, each line within the label, all of them within its height, on both
+// systems. Calibrated by wrapping at the label's own density instead: at 144
+// dpi "free" moved up to the first line, and this failed; and under Wine,
+// where the denser screens have no raster face at its 96 height, by breaking
+// the lines at 96 in the face standing in for it at that height (wider than
+// the raster face): "and" moved down at 120, 144 and 192, and this failed.
 TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
     const std::vector<std::string> expected = {
         "Nimbrel is freeware. You may copy it and pass it on to anyone, freely and",
@@ -94,7 +97,6 @@ TEST_F(TextFitTest, TheNoticeWrapsAtTheSameWordsAsAt96) {
     for (const std::string& line : lines)
         EXPECT_LE(TextWidth(notice->DrawFont(), line), notice->Width) << "\"" << line << "\"";
 }
-#endif
 
 } // namespace
 
@@ -610,6 +612,42 @@ TEST_F(DrawnLinesTest, LabelsInkIsTheirInkAt96Scaled) {
     EXPECT_GE(96 * (gap + 1), kCreatedByGap * dpi)
         << "\"Created By:\" ends " << gap << " pixels before its link at " << dpi << " dpi ("
         << kCreatedByGap << " at 96)";
+}
+
+// The notice as drawn, read back from the screen: as many bands of ink as
+// the lines it breaks into, each ending where its line's text ends in the
+// label's font (its last stroke within 3 pixels of the text's width), so
+// that the words on the screen are the words of those lines. Calibrated by
+// leaving the toolkit to wrap the caption: under Wine at 120 the system's
+// lines put "and" on the second line (the first band ended 23 pixels
+// short), FLTK's at 144 "free" on the first (29 pixels too long).
+TEST_F(DrawnLinesTest, TheNoticeIsDrawnOnItsLines) {
+    TLabel* notice = form->Label8;
+    const std::vector<std::string> lines = notice->WrappedLines();
+    const TFont font = notice->DrawFont();
+    const auto pixels = Read(*notice);
+    const TRGB background = ColorToRGB(notice->Color);
+    // Each band: the rightmost inked column + 1.
+    std::vector<int> bands;
+    bool inBand = false;
+    for (int y = 0; y < pixels.height; ++y) {
+        int right = 0;
+        for (int x = 0; x < pixels.width; ++x)
+            if (!pixels.Is(x, y, background)) right = x + 1;
+        if (right == 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) bands.push_back(0);
+        inBand = true;
+        bands.back() = std::max(bands.back(), right);
+    }
+    ASSERT_EQ(bands.size(), lines.size()) << "at " << form->PixelsPerInch << " dpi";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int width = TextWidth(font, lines[i]);
+        EXPECT_LE(bands[i], width) << "\"" << lines[i] << "\" at " << form->PixelsPerInch;
+        EXPECT_GE(bands[i], width - 3) << "\"" << lines[i] << "\" at " << form->PixelsPerInch;
+    }
 }
 
 // A field's text, read back from the screen, sits where it sits at 96

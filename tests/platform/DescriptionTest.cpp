@@ -276,6 +276,13 @@ end
     EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
 }
 
+// The face and height that text is drawn in at a density.
+struct TFaceAt {
+    int dpi;
+    std::string face;
+    int height;
+};
+
 // A raster face is kept at a height it has; at any other its outline face
 // stands in, for labels, fields and group box captions alike, and for the
 // widths at 96 too. Calibrated by keeping the raster face at every height:
@@ -306,11 +313,7 @@ end
     auto* field = dynamic_cast<TControl*>(form.FindComponent("field"));
     auto* box = dynamic_cast<TGroupBox*>(form.FindComponent("box"));
     ASSERT_TRUE(label && field && box);
-    const struct {
-        int dpi;
-        std::string face;
-        int height;
-    } cases[] = {
+    const TFaceAt cases[] = {
         {96, "MS Sans Serif", -11},
         {144, "Microsoft Sans Serif", -17},
         {192, "MS Sans Serif", -22},
@@ -326,6 +329,55 @@ end
             EXPECT_EQ(font.Height, c.height) << "at " << c.dpi << " dpi";
         }
         EXPECT_TRUE(DrawFontOf(*box, box->Caption).Bold);
+    }
+}
+
+// A screen whose raster face lacks its 96 height, as the denser screens'
+// fonts do: the face standing in is wider there than the raster face was
+// where the window was laid out (7 pixels a character at 11, 6 at 10, as
+// the description's widths say). The notice still breaks where it breaks at
+// 96, in the stand-in at the height at which it is as wide as the labels'
+// described widths; and the drawn font keeps within 1.05 times the widths
+// at 96, scaled: at 120 the raster face's 13 is 1.17 times them, the
+// stand-in's 14 is 1.33 times. Calibrated by breaking the lines in the
+// stand-in at 11 (three lines at every density), and by leaving the widths
+// unchecked (the stand-in's 14 at 120, its 17 at 144): each failed.
+TEST_F(LoaderTest, AStandInFaceTakesTheWidthsTheDescriptionGives) {
+    Desktop().rasterFaces["MS Sans Serif"] = {13, 16};
+    Desktop().characterWidths["MS Sans Serif"] = [](int size) { return (size * 6 + 5) / 11; };
+    Desktop().characterWidths["Microsoft Sans Serif"] = [](int size) {
+        return (size * 6 + 5) / 10;
+    };
+    const TFaceAt cases[] = {
+        {120, "MS Sans Serif", -13},
+        {144, "MS Sans Serif", -16},
+        {192, "Microsoft Sans Serif", -20},
+    };
+    for (const auto& c : cases) {
+        Desktop().density = c.dpi;
+        TTestForm form(Application, R"(object F: TTestForm
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object label: TLabel
+    Width = 54
+    Caption = 'aaaa bbbb'
+  end
+  object notice: TLabel
+    Top = 20
+    Width = 60
+    AutoSize = False
+    WordWrap = True
+    Caption = 'aaaa bbbb cccc'
+  end
+end
+)");
+        auto* label = dynamic_cast<TLabel*>(form.FindComponent("label"));
+        auto* notice = dynamic_cast<TLabel*>(form.FindComponent("notice"));
+        ASSERT_TRUE(label && notice);
+        EXPECT_EQ(notice->WrappedLines(), (std::vector<std::string>{"aaaa bbbb", "cccc"}))
+            << "at " << c.dpi << " dpi";
+        EXPECT_EQ(label->DrawFont().Name, c.face) << "at " << c.dpi << " dpi";
+        EXPECT_EQ(label->DrawFont().Height, c.height) << "at " << c.dpi << " dpi";
     }
 }
 

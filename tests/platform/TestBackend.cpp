@@ -31,7 +31,9 @@ public:
     explicit TTestLabel(TLabel& label) : label_(label) {}
     void EndPress() override { Desktop().pressesEnded.push_back(&label_); }
     // Every character is 6 by 13 pixels.
-    void Loaded() override { label_.TextMeasured(6 * static_cast<int>(label_.Caption.size()), 13); }
+    void Loaded() override {
+        label_.TextMeasured(TextWidth(label_.DrawFont(), label_.Caption), 13);
+    }
     void SetCursor(TCursor cursor) override { Desktop().cursors.push_back(cursor); }
 
 private:
@@ -224,8 +226,11 @@ std::unique_ptr<TNativeMeter> MakeNativeMeter(TControl&, TNativeControl&) {
     return std::make_unique<TTestMeterPart>();
 }
 
-int TextWidth(const TFont&, const std::string& text) {
-    return 6 * static_cast<int>(text.size());
+int TextWidth(const TFont& font, const std::string& text) {
+    const auto face = Desktop().characterWidths.find(font.Name);
+    const int character =
+        face == Desktop().characterWidths.end() ? 6 : face->second(font.PixelSize());
+    return character * static_cast<int>(text.size());
 }
 
 bool FaceHasHeight(const TFont& font) {

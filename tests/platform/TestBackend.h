@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Native.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ struct TTestDesktop {
     // Raster faces, by name, with the heights they come in; every other
     // face is an outline, drawn at any height.
     std::map<std::string, std::vector<int>> rasterFaces;
+    // How wide a character of a face is at a pixel height, by name; 6 pixels
+    // at any height in every other face.
+    std::map<std::string, std::function<int(int)>> characterWidths;
 
     void Clear() { *this = TTestDesktop{}; }
 };
