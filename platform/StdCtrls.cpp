@@ -158,19 +158,18 @@ std::vector<std::string> BreakLines(const std::string& text, const TFont& font, 
     return lines;
 }
 
-// A wrapped LABEL's lines as they break at the design density.
-std::vector<std::string> LinesAt96(TLabel& label, int dpi) {
-    return BreakLines(label.Caption, DesignFont(label, label.Font, dpi),
-                      MulDivRound(label.Width, kDesignDensity, dpi));
+// A wrapped LABEL's lines as they break at the design density, in DESIGN
+// (DesignFont of its Font).
+std::vector<std::string> LinesAt96(TLabel& label, int dpi, const TFont& design) {
+    return BreakLines(label.Caption, design, MulDivRound(label.Width, kDesignDensity, dpi));
 }
 
 // What the texts of LABEL keep to at DPI: its caption, or its lines as they
-// break at the design density.
-void AddPlaces(TLabel& label, int dpi, TPlaces& places) {
-    const TFont design = DesignFont(label, label.Font, dpi);
-    const bool standsIn = StandsInAt96(label.Font, dpi);
+// break at the design density. DESIGN is DesignFont of its Font; STANDSIN
+// whether that face stands in for the described one.
+void AddPlaces(TLabel& label, int dpi, const TFont& design, bool standsIn, TPlaces& places) {
     if (label.WordWrap) {
-        for (std::string& line : LinesAt96(label, dpi)) {
+        for (std::string& line : LinesAt96(label, dpi, design)) {
             const int width = WidthAt96(label, line, design, standsIn);
             places.lines.push_back({line, label.Width});
             places.scaled.push_back({std::move(line), width});
@@ -221,9 +220,12 @@ TFont FittingFont(const TFont& described, const TPlaces& places, int dpi) {
 
 // The font of LABEL drawn at DPI, as DrawFont tells it.
 TFont MeasureDrawFont(TLabel& self, int dpi) {
+    // The labels of the face share the font at 96.
+    const TFont design = DesignFont(self, self.Font, dpi);
+    const bool standsIn = StandsInAt96(self.Font, dpi);
     TPlaces places;
     for (TLabel* label : LabelsInFace(self, self.Font))
-        AddPlaces(*label, dpi, places);
+        AddPlaces(*label, dpi, design, standsIn, places);
     return FittingFont(self.Font, places, dpi);
 }
 
@@ -316,7 +318,7 @@ std::vector<std::string> TLabel::WrappedLines() {
     const int dpi = DensityOf(*this);
     const TFont font = DrawFont();
     if (dpi != kDesignDensity) {
-        std::vector<std::string> lines = LinesAt96(*this, dpi);
+        std::vector<std::string> lines = LinesAt96(*this, dpi, DesignFont(*this, Font, dpi));
         bool fit = true;
         for (const std::string& line : lines)
             fit = fit && TextWidth(font, line) <= Width;
