@@ -584,7 +584,9 @@ template <class TPixels> TInk InkOf(const TPixels& pixels, TRGB background) {
 // Wine 1.04 to 1.05 times at 120 dpi (the raster face's 13-pixel size), 0.99
 // to 1.02 at 144 (its 16-pixel size) and 0.94 to 0.99 at 192 (its outline
 // stand-in); on Linux 0.93 to 1.02 (whole sizes of Liberation Sans,
-// hinted). Calibrated under Wine at 192 with the raster face kept at every
+// hinted). The next size up would close a gap: Liberation Sans 13 at 120
+// and 16 at 144 put "E-Mail:" 4 pixels from its link, its 21 at 192 under
+// Wine "Created By:" 3. Calibrated under Wine at 192 with the raster face kept at every
 // height, as before: "Ip address:" inked 76 columns (0.76 times), every
 // label failed.
 TEST_F(DrawnLinesTest, LabelsInkIsTheirInkAt96Scaled) {

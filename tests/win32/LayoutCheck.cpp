@@ -61,8 +61,9 @@ HWND SpinButtons(HWND edit, TControl* spin) {
 // pixels high at 96, 13 and 16 on denser screens; its outline stand-in,
 // Liberation Sans under Wine, elsewhere), for the bold captions of the
 // group boxes and their dots or for any other text: the largest height at
-// which every label of the face (or the caption) is no wider than at 96
-// times the scale. Worked out from the widths the fonts measure there.
+// which every label of the face (or the caption) is no wider than 1.05
+// times its width at 96 times the scale, and each label beside a control
+// keeps its gap. Worked out from the widths the fonts measure there.
 struct TDrawnFont {
     std::string face;
     int height;
