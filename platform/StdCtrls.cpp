@@ -273,7 +273,8 @@ TFont DesignFont(TControl& control, TFont font, int dpi) {
 
 TFont DrawFontOf(TControl& control, const std::string& caption) {
     const int dpi = DensityOf(control);
-    if (dpi == kDesignDensity || control.Font.Height == 0) return ShownFace(control.Font);
+    if (control.Font.Height == 0) return ShownFace(control.Font);
+    if (dpi == kDesignDensity) return DesignFont(control, control.Font, dpi);
     TFont font = control.Font;
     const std::vector<TLabel*> labels = LabelsInFace(control, font);
     TFont drawn;
@@ -300,7 +301,8 @@ void TLabel::ForgetIfChanged() {
 
 TFont TLabel::DrawFont() {
     const int dpi = DensityOf(*this);
-    if (dpi == kDesignDensity || Font.Height == 0) return ShownFace(Font);
+    if (Font.Height == 0) return ShownFace(Font);
+    if (dpi == kDesignDensity) return DesignFont(*this, Font, dpi);
     ForgetIfChanged();
     if (!drawFont_) {
         const TFont drawn = MeasureDrawFont(*this, dpi);

@@ -27,7 +27,8 @@ public:
     // The native part measured the caption: a label that fits its text takes
     // that size. True if it did.
     bool TextMeasured(int width, int height);
-    // The font the label is drawn in. At 96 pixels per inch its Font; at
+    // The font the label is drawn in. At 96 pixels per inch its Font (where
+    // a face stands in for its face, DesignFont's stand-in); at
     // another density the largest whole height, from Font's scaled height
     // down, at which the texts of the form's labels in that face (a wrapped
     // label's text: its lines as they break at 96) keep to their places:

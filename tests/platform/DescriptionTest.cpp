@@ -341,7 +341,10 @@ end
 // at 96, scaled: at 120 the raster face's 13 is 1.17 times them, the
 // stand-in's 14 is 1.33 times. Calibrated by breaking the lines in the
 // stand-in at 11 (three lines at every density), and by leaving the widths
-// unchecked (the stand-in's 14 at 120, its 17 at 144): each failed.
+// unchecked (the stand-in's 14 at 120, its 17 at 144): each failed. On a
+// screen of 96 of such a system (a second monitor), the stand-in at the
+// described widths' height is drawn; calibrated with it at 11, which broke
+// the notice into three lines.
 TEST_F(LoaderTest, AStandInFaceTakesTheWidthsTheDescriptionGives) {
     Desktop().rasterFaces["MS Sans Serif"] = {13, 16};
     Desktop().characterWidths["MS Sans Serif"] = [](int size) { return (size * 6 + 5) / 11; };
@@ -349,6 +352,7 @@ TEST_F(LoaderTest, AStandInFaceTakesTheWidthsTheDescriptionGives) {
         return (size * 6 + 5) / 10;
     };
     const TFaceAt cases[] = {
+        {96, "Microsoft Sans Serif", -10},
         {120, "MS Sans Serif", -13},
         {144, "MS Sans Serif", -16},
         {192, "Microsoft Sans Serif", -20},

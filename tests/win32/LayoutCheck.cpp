@@ -72,7 +72,9 @@ TDrawnFont ExpectedFont(int systemDpi, int dpi, bool bold) {
     const std::string raster = "MS Sans Serif", outline = "Microsoft Sans Serif";
     switch (dpi) {
     case 96:
-        return {systemDpi == 96 ? raster : outline, -11};
+        // A denser system's: the stand-in at the height at which the labels
+        // are as wide as the description makes them.
+        return systemDpi == 96 ? TDrawnFont{raster, -11} : TDrawnFont{outline, -10};
     case 120:
         return bold ? TDrawnFont{outline, -14} : TDrawnFont{raster, -13};
     case 144:
