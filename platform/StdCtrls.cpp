@@ -5,6 +5,7 @@
 #include "Scale.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 const TControlClass& TLabel::Class() {
@@ -99,7 +100,7 @@ struct TLineInPlace {
 // gap, kept as span * 96 - gap * dpi to stay whole.
 struct TTextBeside {
     std::string text;
-    long room;
+    std::int64_t room;
 };
 // What the texts of a face are to keep to at a density.
 struct TPlaces {
@@ -180,12 +181,13 @@ void AddPlaces(TLabel& label, int dpi, const TFont& design, bool standsIn, TPlac
     places.scaled.push_back({label.Caption, width});
     if (!label.FitsText()) return;
     if (const TControl* beside = ControlBeside(label)) {
-        const int gapAt96 = AtDesignDensity(*beside, "Left", beside->Left, dpi) -
-                            AtDesignDensity(label, "Left", label.Left, dpi) - width;
+        // In 64 bits: lengths may be anywhere in an int.
+        const std::int64_t gapAt96 =
+            std::int64_t{AtDesignDensity(*beside, "Left", beside->Left, dpi)} -
+            AtDesignDensity(label, "Left", label.Left, dpi) - width;
+        const std::int64_t span = std::int64_t{beside->Left} - label.Left;
         if (gapAt96 >= 0)
-            places.beside.push_back(
-                {label.Caption, static_cast<long>(beside->Left - label.Left + 1) * kDesignDensity -
-                                    static_cast<long>(gapAt96) * dpi});
+            places.beside.push_back({label.Caption, (span + 1) * kDesignDensity - gapAt96 * dpi});
     }
 }
 
@@ -193,13 +195,14 @@ void AddPlaces(TLabel& label, int dpi, const TFont& design, bool standsIn, TPlac
 bool KeepsToPlaces(const TFont& shown, const TPlaces& places, int dpi) {
     // Widths are whole pixels: 1.05 times the scaled width, rounded up.
     for (const TScaledText& t : places.scaled)
-        if (static_cast<long>(TextWidth(shown, t.text) - 1) * kDesignDensity * 100 >=
-            static_cast<long>(t.widthAt96) * dpi * 105)
+        if (static_cast<std::int64_t>(TextWidth(shown, t.text) - 1) * kDesignDensity * 100 >=
+            static_cast<std::int64_t>(t.widthAt96) * dpi * 105)
             return false;
     for (const TLineInPlace& line : places.lines)
         if (TextWidth(shown, line.text) > line.width) return false;
     for (const TTextBeside& t : places.beside)
-        if (static_cast<long>(TextWidth(shown, t.text)) * kDesignDensity > t.room) return false;
+        if (static_cast<std::int64_t>(TextWidth(shown, t.text)) * kDesignDensity > t.room)
+            return false;
     return true;
 }
 

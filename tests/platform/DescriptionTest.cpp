@@ -385,6 +385,28 @@ end
     }
 }
 
+// A label and the control beside it as far apart as lengths go: the gap
+// between them is reckoned without overflowing (the sanitizer build caught
+// the int it was reckoned in at first), and the label keeps its font.
+TEST_F(LoaderTest, AGapAsWideAsLengthsGoIsReckonedWhole) {
+    Desktop().density = 120;
+    TTestForm form(Application, R"(object F: TTestForm
+  Font.Height = -11
+  object label: TLabel
+    Left = -1000000000
+    Caption = 'a'
+  end
+  object beside: TLabel
+    Left = 1000000000
+    Caption = 'b'
+  end
+end
+)");
+    auto* label = dynamic_cast<TLabel*>(form.FindComponent("label"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->DrawFont().Height, -14);
+}
+
 TEST_F(LoaderTest, ANewControlKindTakesItsPropertiesEventsAndLengthsFromItsDescriptor) {
     Desktop().density = 192;
     TTestForm form(Application, "object F: TTestForm\n"
