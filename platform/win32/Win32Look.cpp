@@ -57,18 +57,28 @@ int TextWidth(const TFont& font, const std::string& text) {
     return size.cx;
 }
 
-bool FaceHasHeight(const TFont& font) {
-    if (font.Height == 0) return true;
-    static std::map<std::tuple<std::string, int, bool>, bool> known;
-    const auto key = std::make_tuple(font.Name, font.Height, font.Bold);
-    const auto it = known.find(key);
-    if (it != known.end()) return it->second;
+namespace {
+
+// The metrics of the font the system gives for FONT.
+TEXTMETRICW MetricsOf(const TFont& font) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, FontHandle(font));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
+    return metrics;
+}
+
+} // namespace
+
+bool FaceHasHeight(const TFont& font) {
+    if (font.Height == 0) return true;
+    static std::map<std::tuple<std::string, int, bool>, bool> known;
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    const auto it = known.find(key);
+    if (it != known.end()) return it->second;
+    const TEXTMETRICW metrics = MetricsOf(font);
     // An outline font takes any height; a raster one has the sizes it has,
     // by the character's height (a negative Height) or the cell's.
     const bool outline = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
@@ -78,13 +88,7 @@ bool FaceHasHeight(const TFont& font) {
 }
 
 int TextHeight(const TFont& font) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontHandle(font));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    return metrics.tmHeight;
+    return MetricsOf(font).tmHeight;
 }
 
 COLORREF ColorRef(TColor color) {
