@@ -102,19 +102,19 @@ TFont ShownFace(TFont font);
 TFont ShownFaceAt96(TFont font, int dpi);
 
 // FONT, given at density DPI, taken back to the density the window is laid
-// out at, in the face it is shown in there, for its widths. Where the system lacks the face
-// at that height, the face that stands in for it (ShownFace) is taken at the
-// height at which it is as wide as the face: the largest, from the height
-// at 96 down, at which no label of CONTROL's form in the face (bold or not)
-// that takes its text's size is wider than its described width.
+// out at, in the face it is shown in there, for its widths. Where the system
+// lacks the face at that height, the face that stands in for it (ShownFace)
+// is taken at the height at which it is as wide as the face: the largest,
+// from the height at 96 down, at which no label of CONTROL's form in the
+// face (bold or not) that takes its text's size is wider than its described
+// width.
 TFont DesignFont(TControl& control, TFont font, int dpi);
 
 // The font CONTROL draws text described in its Font in, at its form's
 // density, by the rule of TLabel::DrawFont: the height that the form's
 // labels in that face are drawn at, or, for a face that no label has, the
 // largest at which CAPTION is no wider than 1.05 times its width at 96
-// times the scale. For
-// fields, group box captions, links and the error box.
+// times the scale. For fields, group box captions, links and the error box.
 TFont DrawFontOf(TControl& control, const std::string& caption = {});
 
 // A frame with a caption, holding controls placed relative to its top-left.

@@ -30,7 +30,7 @@ class TTestLabel : public TNativeLabel {
 public:
     explicit TTestLabel(TLabel& label) : label_(label) {}
     void EndPress() override { Desktop().pressesEnded.push_back(&label_); }
-    // Every character is 6 by 13 pixels.
+    // Its text is as wide as TextWidth makes it, and 13 pixels high.
     void Loaded() override {
         label_.TextMeasured(TextWidth(label_.DrawFont(), label_.Caption), 13);
     }
